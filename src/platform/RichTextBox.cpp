@@ -1,0 +1,174 @@
+#include "RichTextBox.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <cmath>
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                            Qt::LinksAccessibleByMouse);
+    setAcceptRichText(false);
+}
+
+int RichTextBox::SelStart() const
+{
+    const QTextCursor c = textCursor();
+    return std::min(c.anchor(), c.position());
+}
+
+void RichTextBox::setSelStart(int pos)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(std::clamp(pos, 0, TextLength()));
+    setTextCursor(c);
+}
+
+int RichTextBox::SelLength() const
+{
+    const QTextCursor c = textCursor();
+    return std::abs(c.position() - c.anchor());
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    QTextCursor c = textCursor();
+    const int start = SelStart();
+    c.setPosition(start);
+    c.setPosition(std::clamp(start + std::max(0, length), 0, TextLength()), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString RichTextBox::SelText() const
+{
+    return textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+}
+
+void RichTextBox::setSelText(const QString& text)
+{
+    QTextCursor c = textCursor();
+    QTextCharFormat f = c.charFormat();
+    f.setFontWeight(bold_ ? QFont::Bold : QFont::Normal);
+    f.setForeground(color_);
+    f.setAnchor(false);
+    f.clearProperty(QTextFormat::AnchorHref);
+    // A line break is "\r\n" in the reports; the box keeps one paragraph
+    // break for it.
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    c.insertText(t, f);
+    setTextCursor(c);
+}
+
+bool RichTextBox::SelBold() const
+{
+    return bold_;
+}
+
+void RichTextBox::setSelBold(bool bold)
+{
+    bold_ = bold;
+}
+
+QColor RichTextBox::SelColor() const
+{
+    return color_;
+}
+
+void RichTextBox::setSelColor(const QColor& color)
+{
+    color_ = color;
+}
+
+QString RichTextBox::Text() const
+{
+    return toPlainText();
+}
+
+void RichTextBox::setText(const QString& text)
+{
+    clear();
+    setSelText(text);
+}
+
+int RichTextBox::TextLength() const
+{
+    return document()->characterCount() - 1;
+}
+
+namespace {
+
+void appendEscaped(QByteArray& out, const QString& text)
+{
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += static_cast<char>(u);
+        } else if (u == '\t') {
+            out += "\\tab ";
+        } else if (u == 0x2028) {
+            out += "\\line ";
+        } else if (u >= 0x20 && u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (u >= 0x80) {
+            // \uN with a '?' for readers without Unicode; N is signed 16-bit.
+            out += "\\u" + QByteArray::number(static_cast<int>(static_cast<int16_t>(u))) + '?';
+        }
+    }
+}
+
+} // namespace
+
+QByteArray RichTextBox::toRtf() const
+{
+    // Colour table: index 0 is the reader's default (auto); then every colour
+    // the text uses, in order of first use.
+    QList<QRgb> colors;
+    const QTextDocument* doc = document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QRgb rgb = it.fragment().charFormat().foreground().color().rgb();
+            if (!colors.contains(rgb))
+                colors << rgb;
+        }
+
+    const QString family = font().family();
+    const int halfPoints = static_cast<int>(std::lround(font().pointSizeF() > 0 ? font().pointSizeF() * 2 : 20));
+
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 ";
+    appendEscaped(out, family);
+    out += ";}}\r\n{\\colortbl ;";
+    for (QRgb c : colors)
+        out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) +
+               "\\blue" + QByteArray::number(qBlue(c)) + ';';
+    out += "}\r\n\\viewkind4\\uc1\\pard\\f0\\fs" + QByteArray::number(halfPoints) + ' ';
+
+    bool bold = false;
+    int color = -1;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const QTextCharFormat f = frag.charFormat();
+            const bool fb = f.fontWeight() >= QFont::Bold;
+            const int fc = static_cast<int>(colors.indexOf(f.foreground().color().rgb())) + 1;
+            if (fb != bold) {
+                out += fb ? "\\b " : "\\b0 ";
+                bold = fb;
+            }
+            if (fc != color) {
+                out += "\\cf" + QByteArray::number(fc) + ' ';
+                color = fc;
+            }
+            appendEscaped(out, frag.text());
+        }
+        if (b.next().isValid())
+            out += "\\par\r\n";
+    }
+    out += "\\par\r\n}\r\n";
+    return out;
+}
