@@ -26,14 +26,6 @@ bool allAccepted(const QString& text, Accepts accepts)
     return true;
 }
 
-bool allEditing(const QString& text)
-{
-    for (QChar c : text)
-        if (c.unicode() != 8 && c.unicode() != 127)
-            return false;
-    return true;
-}
-
 class Filter : public QObject {
 public:
     Filter(QLineEdit* box, Accepts accepts, std::function<void(QLineEdit*)> refused)
@@ -73,11 +65,6 @@ private:
             refuse(e);
             return true;
         }
-        // With Alt or Meta the key was meant as a command, not typing: one
-        // that no shortcut took types nothing and is no refused character.
-        // Only the editing codes go through (Alt+Backspace undoes).
-        if (mods & (Qt::AltModifier | Qt::MetaModifier))
-            return !allEditing(text);
         if (allAccepted(text, accepts_))
             return false;
         refuse(e);

@@ -23,8 +23,9 @@ enum class Accepts { Letters, Digits };
 // letter types its control code (Ctrl+V is 22), which is judged like any
 // other character and so refused: the box's own Ctrl editing keys (copy,
 // paste, undo, select all) do nothing in a filtered box. Shift+Insert and
-// the context menu still paste. A key held with Alt or Meta that no shortcut
-// took is a command, not typing: it types nothing and is not refused.
+// the context menu still paste. A key held with Alt or Meta never gets here
+// with text to judge: the keys every window shares (ApplicationKeys.h) take
+// it as a command.
 void install(QLineEdit* box, Accepts accepts, std::function<void(QLineEdit*)> refused);
 
 } // namespace keyfilter

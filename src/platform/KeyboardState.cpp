@@ -1,5 +1,7 @@
 #include "KeyboardState.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdlib>
@@ -25,9 +27,57 @@ xcb_connection_t* x11Connection()
     xcb_connection_t* c = app ? app->connection() : nullptr;
     return c && !xcb_connection_has_error(c) ? c : nullptr;
 }
+
+// A child of its owner: it goes, and stops looking, when the owner does.
+class SentKeyFilter : public QObject, public QAbstractNativeEventFilter {
+public:
+    SentKeyFilter(QObject* owner, std::function<void(const SentKey&)> seen) : QObject(owner), seen_(std::move(seen))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & ~0x80) {
+        case XCB_KEY_PRESS:
+        case XCB_KEY_RELEASE: {
+            const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+            const bool press = (event->response_type & ~0x80) == XCB_KEY_PRESS;
+            seen_({press ? SentKey::Press : SentKey::Release, key->detail, key->time});
+            break;
+        }
+        case XCB_FOCUS_IN:
+            seen_({SentKey::KeysBack, 0, 0});
+            break;
+        default:
+            break;
+        }
+        return false; // only looked at: Qt goes on with it
+    }
+
+private:
+    std::function<void(const SentKey&)> seen_;
+};
 #endif
 
 } // namespace
+
+bool watchSentKeys(QObject* owner, std::function<void(const SentKey&)> seen)
+{
+#if QT_CONFIG(xcb)
+    if (!x11Connection())
+        return false;
+    new SentKeyFilter(owner, std::move(seen));
+    return true;
+#else
+    Q_UNUSED(owner);
+    Q_UNUSED(seen);
+    return false;
+#endif
+}
 
 bool requestDetectableAutoRepeat()
 {

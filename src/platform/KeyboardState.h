@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+class QObject;
+
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -17,5 +20,20 @@ bool requestDetectableAutoRepeat();
 // Whether the key of this native scan code is down at this moment, or
 // nothing where the window system cannot tell.
 std::optional<bool> isKeyDown(quint32 nativeScanCode);
+
+// What the window system sends of the keys, as it sends it: every key event
+// of the program's connection, whatever window it is meant for, before Qt
+// routes it (Qt drops the keys of a window a modal one blocks), and the
+// moment a window of the program gets the keys.
+struct SentKey {
+    enum Kind { Press, Release, KeysBack } kind;
+    quint32 scanCode = 0; // as QKeyEvent::nativeScanCode() gives it
+    quint32 time = 0;     // the server's, as QKeyEvent::timestamp() gives it
+};
+
+// Hands every SentKey to seen from now on, as long as owner lives. False
+// where the window system's own stream cannot be read (offscreen, another
+// platform): nothing is handed on.
+bool watchSentKeys(QObject* owner, std::function<void(const SentKey&)> seen);
 
 } // namespace platform

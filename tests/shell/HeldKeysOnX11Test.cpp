@@ -3,16 +3,24 @@
 // server's test extension, and the server itself makes the repeats. On any
 // other platform these tests have nothing to hold and are skipped.
 #include "MDI.h"
+#include "frmAbout.h"
 #include "frmMainKundali.h"
+#include "frmSaveZodiac.h"
+#include "frmSunSign.h"
+#include "modSunSign.h"
 
 #include "Forms.h"
 #include "QtDesktop.h"
+#include "RichTextBox.h"
 #include "ShellFixture.h"
 #include "Waits.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -24,10 +32,11 @@
 #include <xcb/xtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
-constexpr xcb_keysym_t SpaceSym = 0x20, ReturnSym = 0xff0d;
+constexpr xcb_keysym_t SpaceSym = 0x20, ReturnSym = 0xff0d, AltSym = 0xffe9, UpSym = 0xff52;
 
 xcb_connection_t* connection()
 {
@@ -77,12 +86,68 @@ bool keysBackTo(QWidget* window)
     return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
 }
 
-void fakeKey(uint8_t type, xcb_keycode_t code)
+// The server sends the event after delayMs.
+void fakeKey(uint8_t type, xcb_keycode_t code, uint32_t delayMs = 0)
 {
     xcb_connection_t* c = connection();
-    xcb_test_fake_input(c, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, type, code, delayMs, XCB_NONE, 0, 0, 0);
     xcb_flush(c);
 }
+
+// A key tapped: let go ms after it went down, as a quick typist, an
+// on-screen keyboard or a remote desktop sends it.
+void tap(xcb_keycode_t code, uint32_t ms)
+{
+    fakeKey(XCB_KEY_PRESS, code);
+    fakeKey(XCB_KEY_RELEASE, code, ms);
+}
+
+// Closes a modal window that a test left open, so nothing waits on it.
+void closeModal(QWidget* w)
+{
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->reject();
+    else
+        w->close();
+}
+
+// Runs step on the next modal window (not `after`) once it has the keys,
+// from within its own modal loop. Should none come in time, every modal
+// window is closed so the test fails instead of hanging.
+class NextModal : public QObject {
+public:
+    NextModal()
+    {
+        poll_.setInterval(5);
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m == after_ || QGuiApplication::focusWindow() != m->windowHandle())
+                return;
+            poll_.stop();
+            auto step = std::move(step_);
+            step(m);
+        });
+        rescue_.setSingleShot(true);
+        rescue_.setInterval(20000);
+        connect(&rescue_, &QTimer::timeout, this, [this] {
+            poll_.stop();
+            while (QWidget* m = QApplication::activeModalWidget())
+                closeModal(m);
+        });
+    }
+    void then(std::function<void(QWidget*)> step, QWidget* after = nullptr)
+    {
+        step_ = std::move(step);
+        after_ = after;
+        poll_.start();
+        rescue_.start();
+    }
+
+private:
+    QTimer poll_, rescue_;
+    std::function<void(QWidget*)> step_;
+    QPointer<QWidget> after_;
+};
 
 // What one widget is sent of one key.
 class KeyWatch : public QObject {
@@ -236,4 +301,113 @@ TEST_F(HeldKeysOnX11, AKeyLetGoWhileAnotherHadTheKeysIsPressedAnewAfter)
     ASSERT_EQ(desk.messages.size(), 2u);
     EXPECT_EQ(desk.messages[1].text, frmMainKundali::OnlyCharactersMessage);
     EXPECT_TRUE(name->text().isEmpty());
+}
+
+// A box that a tapped Enter opened closes with one more tapped Enter, however
+// quickly the first was let go: its release went to the window the box now
+// blocks, where no widget gets it, and the key is up all the same.
+TEST_F(HeldKeysOnX11, AFreshTapOfEnterClosesTheBoxATapOpened)
+{
+    frmMainKundali& w = *input;
+    platform::QtDesktop real;
+    desk.onMessage = [&](const FakeDesktop::Message& m) { real.MsgBox(m.text, m.buttons, m.icon, {}); };
+    desk.onFileDialog = [&](platform::CommonDialog& d, bool) { return real.ShowSave(d); };
+    const xcb_keycode_t alt = keyCodeOf(AltSym), h = keyCodeOf('h'), up = keyCodeOf(UpSym);
+    ASSERT_NE(alt, 0);
+    ASSERT_NE(h, 0);
+    ASSERT_NE(up, 0);
+    NextModal next;
+    using Step = std::function<void(QWidget*)>;
+    auto message = [](QWidget* m) { return m->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); };
+    struct Case {
+        const char* name;
+        // Taps Enter, which opens the box; then runs closing on it.
+        std::function<void(uint32_t ms, const Step& closing)> open;
+        std::function<bool(QWidget*)> isTheBox;
+    };
+    const Case cases[] = {
+        {"About Software from the Help menu",
+         [&](uint32_t ms, const Step& closing) {
+             ASSERT_TRUE(focusOn(w.txtMName));
+             fakeKey(XCB_KEY_PRESS, alt);
+             tap(h, 0);
+             fakeKey(XCB_KEY_RELEASE, alt);
+             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+             tap(up, 0);
+             next.then(closing);
+             tap(enter, ms);
+         },
+         [](QWidget* m) { return qobject_cast<frmAbout*>(m) != nullptr; }},
+        {"a refused Enter in the boy's name box",
+         [&](uint32_t ms, const Step& closing) {
+             ASSERT_TRUE(focusOn(w.txtMName));
+             next.then(closing);
+             tap(enter, ms);
+         },
+         [&](QWidget* m) { return message(m) && message(m)->text() == frmMainKundali::OnlyCharactersMessage; }},
+        {"Match Kundali with no names",
+         [&](uint32_t ms, const Step& closing) {
+             ASSERT_TRUE(focusOn(w.cmdCalculate));
+             next.then(closing);
+             tap(enter, ms);
+         },
+         [&](QWidget* m) { return message(m) && message(m)->text() == QStringLiteral("Please Enter Your Name"); }},
+        {"a report saved to a folder that is not there",
+         [&](uint32_t ms, const Step& closing) {
+             forms::unload<frmSaveZodiac>();
+             forms::unload<frmSunSign>();
+             modSunSign::state() = modSunSign::State{};
+             modSunSign::state().SunSignM = "Aries";
+             modSunSign::state().SunSignF = "Leo";
+             forms::setModalLoops(false);
+             forms::get<frmSunSign>().Show();
+             QTest::mouseClick(forms::get<frmSunSign>().cmdSave, Qt::LeftButton);
+             ASSERT_TRUE(forms::isLoaded<frmSaveZodiac>());
+             forms::setModalLoops(true);
+             frmSaveZodiac& report = forms::get<frmSaveZodiac>();
+             // Opened without its modal loop, the report is brought forward
+             // as a click on it does.
+             QTest::mouseClick(report.RTB->viewport(), Qt::LeftButton);
+             ASSERT_TRUE(focusOn(report.cmdSave)) << QApplication::focusWidget();
+             // The file dialog, opened by Enter on Save, is answered by Enter
+             // too; the save fails and says so.
+             next.then([&, ms, closing](QWidget* dialog) {
+                 auto* fd = qobject_cast<QFileDialog*>(dialog);
+                 if (!fd)
+                     return closeModal(dialog);
+                 auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                 if (!name)
+                     return closeModal(fd);
+                 name->setText(tmp.filePath(QStringLiteral("not-there/report.rtf")));
+                 next.then(closing, fd);
+                 tap(enter, ms);
+             });
+             tap(enter, ms);
+         },
+         [&](QWidget* m) { return message(m) && message(m)->text().startsWith(QStringLiteral("The report could not be saved to")); }},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t ms : {0u, 15u}) {
+            SCOPED_TRACE(std::string(c.name) + ", let go after " + std::to_string(ms) + " ms");
+            forms::setModalLoops(true);
+            bool opened = false, closedByOneTap = false, done = false;
+            const Step closing = [&](QWidget* box) {
+                QPointer<QWidget> b = box;
+                opened = c.isTheBox(box);
+                // Whatever of the tap that opened it was on its way has come.
+                serverEventsHandled();
+                tap(enter, ms);
+                closedByOneTap = QTest::qWaitFor([&] { return !b || !b->isVisible(); });
+                if (b && b->isVisible())
+                    closeModal(b);
+                done = true;
+            };
+            c.open(ms, closing);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
+            EXPECT_TRUE(opened);
+            EXPECT_TRUE(closedByOneTap);
+            ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
+            ASSERT_TRUE(keysBackTo(&mdi()));
+        }
+    }
 }

@@ -46,6 +46,8 @@ void FakeDesktop::OpenUrl(const QString& address)
 static bool answerDialog(FakeDesktop& d, CommonDialog& dlg, bool save)
 {
     d.dialogs.push_back({save, dlg});
+    if (d.onFileDialog)
+        return d.onFileDialog(dlg, save);
     if (d.fileAnswers.empty())
         return false;
     const QString answer = d.fileAnswers.front();

@@ -44,6 +44,9 @@ public:
     // Optional hook run inside MsgBox (e.g. to look at state while a box shows).
     std::function<void(const Message&)> onMessage;
     std::function<void(const QString&)> onOpenUrl;
+    // Optional: answers a file dialog in place of fileAnswers (e.g. with the
+    // real one), after it is recorded.
+    std::function<bool(platform::CommonDialog&, bool save)> onFileDialog;
 
     // Records.
     std::vector<Message> messages;
