@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "KeyboardState.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -53,9 +54,13 @@ void HeldKeys::record(const Sent& s)
 
 void HeldKeys::sent(const platform::SentKey& s)
 {
-    if (s.kind == platform::SentKey::KeysBack)
-        letGoWhereUp(false);
-    else
+    // Only keys back from another program: a move between the program's own
+    // windows leaves it active, and a key held through it is still held
+    // (its release may be on its way).
+    if (s.kind == platform::SentKey::KeysBack) {
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+            letGoWhereUp(false);
+    } else
         record({s.scanCode, 0, s.time, s.kind == platform::SentKey::Press});
 }
 
