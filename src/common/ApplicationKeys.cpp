@@ -35,14 +35,14 @@ protected:
             return false;
         auto* w = static_cast<QWidget*>(watched);
         auto* e = static_cast<QKeyEvent*>(event);
-        switch (held_.judge(w, e)) {
-        case HeldKeys::Verdict::Acts:
-            break;
-        case HeldKeys::Verdict::ActsAsRepeat:
-            resendAsRepeat(w, e);
-            return true;
-        case HeldKeys::Verdict::Nowhere:
+        const HeldKeys::Verdict held = held_.judge(w, e);
+        if (!held.acts) {
             e->accept();
+            return true;
+        }
+        // A shortcut's offer is only asked whether it is wanted.
+        if (held.repeat != e->isAutoRepeat() && type != QEvent::ShortcutOverride) {
+            resendMarked(w, e, held.repeat);
             return true;
         }
         if (type != QEvent::KeyPress)
@@ -57,13 +57,13 @@ protected:
 
 private:
     // The boxes and buttons know a repeat by its mark (a button is pressed
-    // once, a filtered box says its message once), so an unmarked one goes
-    // to them marked. Sent anew, it has been handed up the parents already,
-    // so the unmarked one goes no further.
-    static void resendAsRepeat(QWidget* w, QKeyEvent* e)
+    // once, a filtered box says its message once), so an event marked
+    // otherwise than it is goes to them marked right. Sent anew, it has been
+    // handed up the parents already, so the one marked wrong goes no further.
+    static void resendMarked(QWidget* w, QKeyEvent* e, bool asRepeat)
     {
         QKeyEvent repeat(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
-                         e->nativeModifiers(), e->text(), true, e->count(), e->device());
+                         e->nativeModifiers(), e->text(), asRepeat, e->count(), e->device());
         repeat.setTimestamp(e->timestamp());
         QApplication::sendEvent(w, &repeat);
         e->accept();

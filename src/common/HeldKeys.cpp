@@ -171,30 +171,31 @@ HeldKeys::Verdict HeldKeys::judge(QWidget* w, const QKeyEvent* e)
 
 HeldKeys::Verdict HeldKeys::judgeAnew(QWidget* w, const QKeyEvent* e)
 {
-    QPointer<QWidget>* downIn = wentDownIn(e);
-    const bool inItsWindow = downIn && *downIn && windowOf(w) == *downIn;
-    if (e->isAutoRepeat()) {
-        // A repeat asks for no shortcut: a held key acts once.
-        if (e->type() == QEvent::ShortcutOverride)
-            return Verdict::Nowhere;
-        return inItsWindow ? Verdict::Acts : Verdict::Nowhere;
-    }
     standIn(e);
-    // An event the window system did not send is taken as it is marked.
-    const int i = find(e);
+    // The stream knows an event it holds; one it does not (the widgets' own
+    // marked repeats where they stand in, an event no window system sent)
+    // is taken as it is marked.
+    const int i = fromWindowSystem_ || !e->isAutoRepeat() ? find(e) : -1;
     const int last = i < 0 ? -1 : lastOf(sent_[std::size_t(i)], i);
+    QPointer<QWidget>* downIn = wentDownIn(e);
+    const Verdict inItsWindow{downIn && *downIn && windowOf(w) == *downIn, true};
     if (e->type() == QEvent::KeyRelease) {
+        // The stream has no released repeats: a release in it is the key's.
+        if (i < 0)
+            return e->isAutoRepeat() ? inItsWindow : Verdict{true, false};
         const bool wasDown = last >= 0 && sent_[std::size_t(last)].press;
-        return !wasDown || inItsWindow ? Verdict::Acts : Verdict::Nowhere;
+        return {!wasDown || inItsWindow.acts, false};
     }
-    if (i < 0 || !isRepeat(sent_[std::size_t(i)], last)) {
+    const bool repeat = i < 0 ? e->isAutoRepeat() : isRepeat(sent_[std::size_t(i)], last);
+    if (!repeat) {
         if (downIn)
             *downIn = windowOf(w);
         else
             wentDown_.push_back({e->nativeScanCode(), e->key(), windowOf(w)});
-        return Verdict::Acts;
+        return {true, false};
     }
-    if (!inItsWindow || e->type() == QEvent::ShortcutOverride)
-        return Verdict::Nowhere;
-    return Verdict::ActsAsRepeat;
+    // A repeat asks for no shortcut: a held key acts once.
+    if (e->type() == QEvent::ShortcutOverride)
+        return {false, true};
+    return inItsWindow;
 }

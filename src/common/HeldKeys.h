@@ -33,10 +33,9 @@ class HeldKeys : public QObject {
 public:
     HeldKeys();
 
-    enum class Verdict {
-        Acts,         // goes on as it is
-        ActsAsRepeat, // goes on, but is a repeat the window system left unmarked
-        Nowhere,      // goes to no widget
+    struct Verdict {
+        bool acts;   // false: it goes to no widget
+        bool repeat; // what it is, whatever it is marked
     };
     // What e, sent to w, may do. Qt hands an event that a widget leaves to
     // its parents; they get the verdict the widget got.
@@ -81,6 +80,6 @@ private:
         int key = 0;
         bool marked = false;
         QPointer<QWidget> to;
-        Verdict verdict = Verdict::Acts;
+        Verdict verdict{true, false};
     } last_;
 };

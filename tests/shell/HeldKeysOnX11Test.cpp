@@ -7,14 +7,19 @@
 #include "frmMainKundali.h"
 #include "frmSaveZodiac.h"
 #include "frmSunSign.h"
+#include "frmTimeZone.h"
+#include "frmVedicResult.h"
 #include "modSunSign.h"
 
 #include "Forms.h"
+#include "ClickLabel.h"
+#include "KundaliMatchSteps.h"
 #include "QtDesktop.h"
 #include "RichTextBox.h"
 #include "ShellFixture.h"
 #include "Waits.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -163,6 +168,25 @@ protected:
             ++(e->type() == QEvent::KeyPress ? presses : releases);
         return false;
     }
+
+private:
+    xcb_keycode_t code_;
+};
+
+// How many presses of one key the server has sent the program, whatever
+// window they were meant for and whether any widget got them.
+class ServerPresses : public QAbstractNativeEventFilter {
+public:
+    explicit ServerPresses(xcb_keycode_t code) : code_(code) { qApp->installNativeEventFilter(this); }
+    ~ServerPresses() override { qApp->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
+    {
+        const auto* e = static_cast<const xcb_key_press_event_t*>(message);
+        if ((e->response_type & ~0x80) == XCB_KEY_PRESS && e->detail == code_)
+            ++count;
+        return false;
+    }
+    int count = 0;
 
 private:
     xcb_keycode_t code_;
@@ -409,5 +433,106 @@ TEST_F(HeldKeysOnX11, AFreshTapOfEnterClosesTheBoxATapOpened)
             ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
             ASSERT_TRUE(keysBackTo(&mdi()));
         }
+    }
+}
+
+// Enter held where its first press closes the window it went down in: the
+// time-zone picker (its Quit answers Enter) and the Kundali result's Back.
+// The input window that has the keys next gets none of its repeats nor its
+// release; pressed anew, Enter acts there again.
+TEST_F(HeldKeysOnX11, EnterHeldOnAWindowItClosesActsNowhereElse)
+{
+    const xcb_keycode_t down = keyCodeOf(0xff54);
+    ASSERT_NE(down, 0);
+    ServerPresses sent(enter);
+    // Holds Enter until the server has repeated it a while.
+    auto holdEnter = [&] {
+        const int before = sent.count;
+        fakeKey(XCB_KEY_PRESS, enter);
+        return QTest::qWaitFor([&] { return sent.count >= before + 6; });
+    };
+    struct Way {
+        const char* name;
+        std::function<bool()> closeByHoldingEnter; // true once Enter is held
+    };
+    NextModal next;
+    const Way ways[] = {
+        {"the picker's Quit",
+         [&] {
+             bool held = false;
+             forms::setModalLoops(true);
+             next.then([&](QWidget* picker) {
+                 if (!qobject_cast<frmTimeZone*>(picker))
+                     return closeModal(picker);
+                 tap(down, 0);
+                 tap(down, 0);
+                 held = holdEnter();
+             });
+             QTest::mouseClick(forms::get<frmMainKundali>().lblMTZHelp, Qt::LeftButton);
+             forms::setModalLoops(false);
+             return held && !forms::isLoaded<frmTimeZone>();
+         }},
+        {"the result's Back",
+         [&] {
+             frmVedicResult& r = FillKundaliMatch("Aries", "Leo", "Ashwini", "Magha");
+             forms::unload<frmMainKundali>();
+             r.Show();
+             if (!focusOn(r.cmdBack))
+                 return false;
+             return holdEnter() && !forms::isLoaded<frmVedicResult>();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        desk.messages.clear();
+        ASSERT_TRUE(way.closeByHoldingEnter());
+        frmMainKundali& w = forms::get<frmMainKundali>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.txtMName; }));
+        // The name box refuses Enter with a message: none while it is held.
+        const int before = sent.count;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count >= before + 3; }));
+        fakeKey(XCB_KEY_RELEASE, enter);
+        ASSERT_TRUE(serverEventsHandled());
+        EXPECT_TRUE(desk.messages.empty());
+        EXPECT_FALSE(forms::isLoaded<frmTimeZone>());
+        tap(enter, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.messages.empty(); }));
+        EXPECT_EQ(desk.messages[0].text, frmMainKundali::OnlyCharactersMessage);
+        ASSERT_TRUE(serverEventsHandled());
+        EXPECT_EQ(desk.messages.size(), 1u);
+    }
+}
+
+// A refused key held in a filtered box says its message once and types
+// nothing; a key held with Alt types nothing and says nothing.
+TEST_F(HeldKeysOnX11, AKeyHeldInAFilteredBoxIsRefusedOnce)
+{
+    const xcb_keycode_t one = keyCodeOf('1'), q = keyCodeOf('q'), alt = keyCodeOf(AltSym);
+    ASSERT_NE(one, 0);
+    ASSERT_NE(q, 0);
+    ASSERT_NE(alt, 0);
+    struct Case {
+        QLineEdit* box;
+        std::vector<xcb_keycode_t> chord; // the last one is held
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {input->txtMName, {one}, 1},
+        {input->txtFName, {alt, q}, 0},
+        {input->txtMCity, {alt, q}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        desk.messages.clear();
+        ASSERT_TRUE(focusOn(c.box));
+        ServerPresses sent(c.chord.back());
+        for (xcb_keycode_t k : c.chord)
+            fakeKey(XCB_KEY_PRESS, k);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count >= 6; }));
+        for (auto k = c.chord.rbegin(); k != c.chord.rend(); ++k)
+            fakeKey(XCB_KEY_RELEASE, *k);
+        ASSERT_TRUE(serverEventsHandled());
+        EXPECT_EQ(desk.messages.size(), c.messages);
+        EXPECT_TRUE(c.box->text().isEmpty());
     }
 }
