@@ -13,6 +13,7 @@
 #include "KeyFilter.h"
 #include "LatLongLookup.h"
 #include "MDI.h"
+#include "OptionGroup.h"
 #include "TwipsLayout.h"
 #include "modHelp.h"
 
@@ -246,6 +247,7 @@ frmMatch::Person frmMatch::buildPerson(QWidget* body, const QString& title, doub
         direction[1] = new QRadioButton(second, pair);
         placeTwips(direction[1], 0, 250, 1080, 250);
         direction[0]->setChecked(true);
+        tabEntersOnChosen({direction[0], direction[1]});
         minutes = new QLineEdit(f);
         placeTwips(minutes, Col + 1800, top + 60, 600, 330);
         caption(QStringLiteral("DEG/MIN"), f, Col + 2480, top + 90, 900);

@@ -12,6 +12,7 @@
 #include "HelpMenu.h"
 #include "IgnoringErrors.h"
 #include "LatLongLookup.h"
+#include "OptionGroup.h"
 #include "TextBox.h"
 #include "TimeZoneTable.h"
 #include "TwipsLayout.h"
@@ -229,6 +230,7 @@ void frmMainMoonSigncompatibility::buildPanel(const Person& p, double left)
         options[1] = new QRadioButton(second, f);
         placeTwips(options[1], 1440, 700, 950, 300);
         options[0]->setChecked(true);
+        tabEntersOnChosen({options[0], options[1]});
     };
     coordinate(QStringLiteral("Longitude"), 150, p.longitudeFrame, p.lonD, 3, p.lonM, p.lon, QStringLiteral("East"),
                QStringLiteral("West"));
