@@ -320,17 +320,17 @@ TEST_F(AstroWindows, TabAndShiftTabEnterEachDirectionPairOnTheChosenOption)
         QPushButton* search = first ? w.Command1 : w.Command2;
         QRadioButton* lat = first ? w.optMLong[0] : w.optFLong[0];
         QRadioButton* lon = first ? w.optMLat[0] : w.optFLat[0];
-        zone->setFocus();
-        for (QRadioButton* o : {lat, lon}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget(), o) << first;
-        }
         search->setFocus();
         for (QRadioButton* o : {lon, lat}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             EXPECT_EQ(QApplication::focusWidget(), o) << first;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             EXPECT_TRUE(o->isChecked());
+        }
+        zone->setFocus();
+        for (QRadioButton* o : {lat, lon}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), o) << first;
         }
     }
 }
