@@ -4,6 +4,7 @@
 #include "modMatch.h"
 
 #include "ClickLabel.h"
+#include "ControlLook.h"
 #include "DateEntry.h"
 #include "DateLists.h"
 #include "Desktop.h"
@@ -76,7 +77,7 @@ frmMatch::frmMatch() : InputWindow(FormName)
 {
     setCaption(QStringLiteral("Vorlaine Astro Compatibility Test Software"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(Style);
+    setStyleSheet(Style + focusFrameRule({QStringLiteral("QPushButton#cmdCalculate")}));
     // A fixed border without a maximize button.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame()))
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

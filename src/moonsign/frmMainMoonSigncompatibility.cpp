@@ -4,6 +4,7 @@
 #include "MoonSignRules.h"
 
 #include "ClickLabel.h"
+#include "ControlLook.h"
 #include "DateEntry.h"
 #include "DateLists.h"
 #include "Desktop.h"
@@ -109,7 +110,7 @@ frmMainMoonSigncompatibility::frmMainMoonSigncompatibility() : InputWindow(FormN
 
     setCaption(QStringLiteral("Vorlaine Moon Sign Compatibility"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(Style);
+    setStyleSheet(Style + focusFrameRule({QStringLiteral("QPushButton#cmdRashi")}));
 
     QMenu* file = addMenu(QStringLiteral("&File"));
     mnuNext = file->addAction(QStringLiteral("Get &Moon Sign Compatibility"));
