@@ -4,6 +4,7 @@
 #include "modMatch.h"
 
 #include "ClickLabel.h"
+#include "ControlLook.h"
 #include "DateEntry.h"
 #include "DateLists.h"
 #include "Desktop.h"
@@ -13,6 +14,7 @@
 #include "KeyFilter.h"
 #include "LatLongLookup.h"
 #include "MDI.h"
+#include "OptionGroup.h"
 #include "TwipsLayout.h"
 #include "modHelp.h"
 
@@ -75,7 +77,7 @@ frmMatch::frmMatch() : InputWindow(FormName)
 {
     setCaption(QStringLiteral("Vorlaine Astro Compatibility Test Software"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(Style);
+    setStyleSheet(Style + focusFrameRule({QStringLiteral("QPushButton#cmdCalculate")}));
     // A fixed border without a maximize button.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame()))
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -246,6 +248,7 @@ frmMatch::Person frmMatch::buildPerson(QWidget* body, const QString& title, doub
         direction[1] = new QRadioButton(second, pair);
         placeTwips(direction[1], 0, 250, 1080, 250);
         direction[0]->setChecked(true);
+        tabEntersOnChosen({direction[0], direction[1]});
         minutes = new QLineEdit(f);
         placeTwips(minutes, Col + 1800, top + 60, 600, 330);
         caption(QStringLiteral("DEG/MIN"), f, Col + 2480, top + 90, 900);

@@ -4,6 +4,7 @@
 #include "frmchiness.h"
 
 #include "ClickLabel.h"
+#include "ControlLook.h"
 #include "DateEntry.h"
 #include "DateLists.h"
 #include "Desktop.h"
@@ -60,7 +61,7 @@ frmmainChinese::frmmainChinese() : InputWindow(FormName)
 {
     setCaption(QStringLiteral("Vorlaine Chinese Zodiac Compatibility"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(Style);
+    setStyleSheet(Style + focusFrameRule({QStringLiteral("QPushButton#cmdProceed")}));
 
     QMenu* file = addMenu(QStringLiteral("&File"));
     mnuExit = file->addAction(QStringLiteral("E&xit"));

@@ -45,3 +45,18 @@ void setTextBoxLook(QWidget* box)
         bar->setPalette(barPal);
     }
 }
+
+QString focusFrameRule(const QStringList& selectors)
+{
+    QStringList focused;
+    for (const QString& s : selectors)
+        focused << s + QStringLiteral(":focus");
+    return focused.join(QStringLiteral(", ")) + QStringLiteral(" { border: 2px solid #000000; }");
+}
+
+void setTextBoxFocusFrame(QWidget* box)
+{
+    // As wide as the style's own frame, so the text does not move.
+    box->setStyleSheet(QStringLiteral("%1:focus { border: 1px solid palette(highlight); }")
+                           .arg(QString::fromLatin1(box->metaObject()->className())));
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +22,9 @@ class QWidget;
 //   indicator, the menus' font through MenuFontRule), on the control it
 //   styles; or one sheet for a small window of few controls (an input or a
 //   save window). Never a sheet over a window of many controls.
+// - The focus: a push button a sheet colours or frames shows the style's
+//   mark faintly, so its sheet adds focusFrameRule; a box of many lines
+//   shows none, so it gets setTextBoxFocusFrame.
 
 // The colour the control's text is drawn in.
 void setForeground(QWidget* w, const QColor& colour);
@@ -30,3 +35,12 @@ void setWindowFont(QWidget* window, const char* family, double points);
 // A read-only text box: regular type, black on white, its scroll bars in
 // the colour of the window around it.
 void setTextBoxLook(QWidget* box);
+// The style sheet rule that marks the focused one of the push buttons the
+// selectors name ("QPushButton#cmdCR"), for buttons a sheet gives a colour
+// or a border of their own: the style's own mark is faint on those. A dark
+// frame, plain on every colour the buttons have, drawn whenever the button
+// has the focus.
+QString focusFrameRule(const QStringList& selectors);
+// A frame in the colour of the selection around a box of many lines while
+// it has the focus: the style marks a one-line box so, but not this one.
+void setTextBoxFocusFrame(QWidget* box);

@@ -2,6 +2,7 @@
 
 #include "ApplicationFilter.h"
 #include "ApplicationKeys.h"
+#include "FocusMark.h"
 #include "Forms.h"
 #include "MenuFont.h"
 
@@ -92,6 +93,7 @@ void InstallWindowRules()
 {
     installApplicationFilter<PlainTextLabels>();
     InstallApplicationKeys();
+    InstallFocusMarks();
 }
 
 Form::Form(const char* formName, Kind kind)

@@ -111,8 +111,8 @@ private:
 };
 
 // The rules every window of the program shares, taken once for the whole
-// application at start-up: labels as plain text (below) and the keys of
-// ApplicationKeys.h.
+// application at start-up: labels as plain text (below), the keys of
+// ApplicationKeys.h and the focus marks of FocusMark.h.
 void InstallWindowRules();
 
 // Labels inside a window show their text as plain text, never as markup, so

@@ -1,5 +1,6 @@
 #include "ReportWindow.h"
 
+#include "ControlLook.h"
 #include "RichTextBox.h"
 #include "modRTB.h"
 
@@ -17,6 +18,7 @@ ReportWindow::ReportWindow(const char* formName, const QString& caption, Kind ki
     setCaption(caption);
     RTB = new RichTextBox(this);
     RTB->setObjectName(QStringLiteral("RTB"));
+    setTextBoxFocusFrame(RTB);
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);

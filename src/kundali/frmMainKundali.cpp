@@ -16,6 +16,7 @@
 #include "IgnoringErrors.h"
 #include "KeyFilter.h"
 #include "LatLongLookup.h"
+#include "OptionGroup.h"
 #include "RichTextBox.h"
 #include "SafeWrite.h"
 #include "TwipsLayout.h"
@@ -205,6 +206,7 @@ frmMainKundali::frmMainKundali() : InputWindow(FormName)
             placeTwips(a, 75, 15, 870, row);
             placeTwips(b, 75, 15 + row, 870, row);
             a->setChecked(true);
+            tabEntersOnChosen({a, b});
             for (QWidget* w : std::initializer_list<QWidget*>{f, a, b})
                 w->setFont(msSansSerif());
             // Two rows of the usual round buttons do not fit the designed

@@ -4,6 +4,7 @@
 #include "MoonSignRules.h"
 
 #include "ClickLabel.h"
+#include "ControlLook.h"
 #include "DateEntry.h"
 #include "DateLists.h"
 #include "Desktop.h"
@@ -12,6 +13,7 @@
 #include "HelpMenu.h"
 #include "IgnoringErrors.h"
 #include "LatLongLookup.h"
+#include "OptionGroup.h"
 #include "TextBox.h"
 #include "TimeZoneTable.h"
 #include "TwipsLayout.h"
@@ -108,7 +110,7 @@ frmMainMoonSigncompatibility::frmMainMoonSigncompatibility() : InputWindow(FormN
 
     setCaption(QStringLiteral("Vorlaine Moon Sign Compatibility"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(Style);
+    setStyleSheet(Style + focusFrameRule({QStringLiteral("QPushButton#cmdRashi")}));
 
     QMenu* file = addMenu(QStringLiteral("&File"));
     mnuNext = file->addAction(QStringLiteral("Get &Moon Sign Compatibility"));
@@ -229,6 +231,7 @@ void frmMainMoonSigncompatibility::buildPanel(const Person& p, double left)
         options[1] = new QRadioButton(second, f);
         placeTwips(options[1], 1440, 700, 950, 300);
         options[0]->setChecked(true);
+        tabEntersOnChosen({options[0], options[1]});
     };
     coordinate(QStringLiteral("Longitude"), 150, p.longitudeFrame, p.lonD, 3, p.lonM, p.lon, QStringLiteral("East"),
                QStringLiteral("West"));

@@ -2,6 +2,7 @@
 
 #include "frmDisp.h"
 #include "frmSaveDocumentNumerology.h"
+#include "ControlLook.h"
 #include "NumerologyNumbers.h"
 
 #include "ClickLabel.h"
@@ -76,7 +77,8 @@ frmMainNumerology::frmMainNumerology() : InputWindow(FormName)
 {
     setCaption(QStringLiteral("Vorlaine Numerology Compatibility Software"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(Style);
+    setStyleSheet(Style + focusFrameRule({QStringLiteral("QPushButton#cmdCR"), QStringLiteral("QPushButton#cmdLP"),
+                                          QStringLiteral("QPushButton#cmdD")}));
 
     QMenu* file = addMenu(QStringLiteral("&File"));
     mnuComprehensive = file->addAction(QStringLiteral("&Comprehensive Reading"));

@@ -7,6 +7,7 @@
 
 #include "AppIcon.h"
 #include "ClickLabel.h"
+#include "ControlLook.h"
 #include "Desktop.h"
 #include "Forms.h"
 #include "SingleInstance.h"
@@ -28,6 +29,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -132,7 +134,8 @@ MDI::MDI()
         b->setStyleSheet(QStringLiteral(
             "QPushButton { background: #fff4e0; color: #7a1f3d; font-family: Verdana; font-size: 9pt;"
             " font-weight: bold; border: 1px solid #c9a227; border-radius: 4px; }"
-            "QPushButton:hover { background: #ffe6b0; }"));
+            "QPushButton:hover { background: #ffe6b0; }")
+            + focusFrameRule({QStringLiteral("QPushButton")}));
         placeTwips(b, 40 + i * 1880, 40, 1800, 640);
         cmdCallMainForm[i] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { cmdCallMainForm_Click(i); });
@@ -143,6 +146,8 @@ MDI::MDI()
     panelView = new QScrollArea(central);
     panelView->setObjectName(QStringLiteral("panelView"));
     panelView->setFrameShape(QFrame::NoFrame);
+    // Its labels are reached by the launchers above them: no tab stop.
+    panelView->setFocusPolicy(Qt::NoFocus);
     panelView->setVerticalScrollBar(new DocumentScrollBar(Qt::Vertical, panelView));
     picMain = new TrackingPanel;
     picMain->setObjectName(QStringLiteral("picMain"));
@@ -206,7 +211,11 @@ MDI::MDI()
     connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
     mnuHelp = AddHelpMenu(this).mnuHelp;
     connect(area, &QMdiArea::subWindowActivated, this, [this] { updateMenuBar(); });
-    forms::setMenuHost([this] { updateMenuBar(); });
+    forms::setMenuHost([this] {
+        updateMenuBar();
+        // A window came or went: once it is gone, not while it is going.
+        QTimer::singleShot(0, this, [this] { keepFocusInSight(); });
+    });
     updateMenuBar();
 
     MDIForm_Load();
@@ -238,6 +247,19 @@ void MDI::updateMenuBar()
     for (QMenu* m : wanted)
         menuBar()->addMenu(m);
     shownMenus_ = next;
+}
+
+void MDI::keepFocusInSight()
+{
+    // A test window that goes leaves the focus on a control of its own, out
+    // of sight: the keys go to the first launcher, as at start.
+    const QMdiSubWindow* sub = area->activeSubWindow();
+    if (!isVisible() || !isActiveWindow() || (sub && sub->isVisible()))
+        return;
+    const QWidget* f = QApplication::focusWidget();
+    if (f && f->isVisible() && f->window() == this)
+        return;
+    cmdCallMainForm[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void MDI::MDIForm_Load()

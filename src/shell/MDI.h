@@ -89,6 +89,7 @@ protected:
 
 private:
     void keepOnScreen();
+    void keepFocusInSight();
     void unloadTestWindows();
     void openInputWindow(int index);
     bool unloading_ = false;

@@ -4,6 +4,7 @@
 #include "modSunSign.h"
 
 #include "ClickLabel.h"
+#include "ControlLook.h"
 #include "DateEntry.h"
 #include "DateLists.h"
 #include "Desktop.h"
@@ -48,7 +49,7 @@ frmMainZodiac::frmMainZodiac() : InputWindow(FormName)
 {
     setCaption(QStringLiteral("Vorlaine Zodiac Compatibility"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(Style);
+    setStyleSheet(Style + focusFrameRule({QStringLiteral("QPushButton#cmdSunSign")}));
     QWidget* body = this;
 
     QMenu* file = addMenu(QStringLiteral("&File"));

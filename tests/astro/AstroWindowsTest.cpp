@@ -310,6 +310,31 @@ TEST_F(AstroWindows, TheKeyboardRunsThroughBothPersonsThenTheButton)
     }
 }
 
+TEST_F(AstroWindows, TabAndShiftTabEnterEachDirectionPairOnTheChosenOption)
+{
+    frmMatch& w = launch();
+    // Latitude then longitude after the time zone; the search button after
+    // them. The first option of each pair is chosen as the window opens.
+    for (bool first : {true, false}) {
+        QWidget* zone = first ? static_cast<QWidget*>(w.cmbMTimeZone) : w.cmbFTimeZone;
+        QPushButton* search = first ? w.Command1 : w.Command2;
+        QRadioButton* lat = first ? w.optMLong[0] : w.optFLong[0];
+        QRadioButton* lon = first ? w.optMLat[0] : w.optFLat[0];
+        search->setFocus();
+        for (QRadioButton* o : {lon, lat}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), o) << first;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            EXPECT_TRUE(o->isChecked());
+        }
+        zone->setFocus();
+        for (QRadioButton* o : {lat, lon}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), o) << first;
+        }
+    }
+}
+
 TEST_F(AstroWindows, EveryLoadRunsTheUpdateReminderFirst)
 {
     const auto storeDaysAgo = [this](int days) {

@@ -17,6 +17,7 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -204,14 +206,74 @@ TEST_F(KundaliInput, TabOrderRunsAsDesignedAndTheNameHasTheFocus)
         w.txtFName, w.cboFDate, w.cboFMonth, w.cboFYear, w.cboFHH, w.cboFMM, w.cboFSS, w.txtFLD, w.txtFLM,
         w.txtFLoD, w.txtFLoM, w.txtFCity, w.txtFState, w.txtFCountry,
         w.cmdCalculate, w.cmdFemaleBrowse, w.cmdMaleBrowse, w.cmdExit, w.cmdOpen,
-        w.txtMZoneHour, w.txtMZoneMinute, w.chkMDST, w.optMNorth, w.optMSouth, w.optMEast, w.optMWest,
-        w.txtFZoneHour, w.txtFZoneMinute, w.chkFDST, w.optFNorth, w.optFSouth, w.optFEast, w.optFWest};
+        w.txtMZoneHour, w.txtMZoneMinute, w.chkMDST, w.optMNorth, w.optMEast,
+        w.txtFZoneHour, w.txtFZoneMinute, w.chkFDST, w.optFNorth, w.optFEast};
+    // Of each pair of options only the chosen one is a stop: the first, to
+    // begin with.
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         EXPECT_EQ(nextTabStop(order[i]), order[i + 1]) << i;
     // The Tab key itself moves on and shows no message.
     QTest::keyClick(w.txtMName, Qt::Key_Tab);
     EXPECT_EQ(focused(w), w.cboMDate);
     EXPECT_TRUE(desk.messages.empty());
+}
+
+TEST_F(KundaliInput, TabAndShiftTabEnterEachPairOnTheChosenOptionAndSpaceKeepsIt)
+{
+    frmMainKundali& w = shownInput();
+    struct Case {
+        QRadioButton *boyLat, *boyLong, *girlLat, *girlLong;
+        bool click; // chosen by a click, or as the window opens
+    };
+    const Case cases[] = {
+        {w.optMNorth, w.optMEast, w.optFNorth, w.optFEast, false},
+        {w.optMSouth, w.optMEast, w.optFNorth, w.optFWest, true},
+        {w.optMNorth, w.optMWest, w.optFSouth, w.optFEast, true},
+    };
+    for (const Case& c : cases) {
+        if (c.click)
+            for (QRadioButton* o : {c.boyLat, c.boyLong, c.girlLat, c.girlLong})
+                QTest::mouseClick(o, Qt::LeftButton);
+        const auto chosen = [&] {
+            return c.boyLat->isChecked() && c.boyLong->isChecked() && c.girlLat->isChecked() &&
+                   c.girlLong->isChecked();
+        };
+        ASSERT_TRUE(chosen());
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(focused(w), key, modifiers);
+            return focused(w);
+        };
+        // Each landing on an option is confirmed with Space, as a check box is.
+        w.txtMName->setFocus();
+        EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), c.girlLong);
+        press(Qt::Key_Space);
+        EXPECT_TRUE(chosen());
+        EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), c.girlLat);
+        press(Qt::Key_Space);
+        EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), w.chkFDST);
+        for (QCheckBox* dst : {w.chkMDST, w.chkFDST}) {
+            dst->setFocus();
+            const bool boy = dst == w.chkMDST;
+            EXPECT_EQ(press(Qt::Key_Tab), boy ? c.boyLat : c.girlLat);
+            press(Qt::Key_Space);
+            EXPECT_EQ(press(Qt::Key_Tab), boy ? c.boyLong : c.girlLong);
+            press(Qt::Key_Space);
+            EXPECT_TRUE(chosen());
+            if (boy) {
+                EXPECT_EQ(press(Qt::Key_Tab), w.txtFZoneHour);
+            }
+        }
+    }
+    EXPECT_TRUE(desk.messages.empty());
+
+    // The arrow keys still move the choice, and Tab comes back to the new one.
+    w.optMNorth->setFocus();
+    QTest::keyClick(w.optMNorth, Qt::Key_Down);
+    EXPECT_TRUE(w.optMSouth->isChecked());
+    EXPECT_EQ(focused(w), w.optMSouth);
+    QTest::keyClick(w.optMSouth, Qt::Key_Tab);
+    QTest::keyClick(focused(w), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(w), w.optMSouth);
 }
 
 TEST_F(KundaliInput, MenusShowInTheMainWindowAndWorkByKeys)

@@ -270,6 +270,23 @@ TEST_F(MoonSignInput, TabRunsDownEachPanelInTurn)
     EXPECT_EQ(QApplication::focusWidget(), w.cmdRashi);
 }
 
+TEST_F(MoonSignInput, ShiftTabEntersEachDirectionPairOnTheChosenOption)
+{
+    frmMainMoonSigncompatibility& w = shownInput();
+    // The box after each pair, and the pair's chosen option.
+    const std::pair<QWidget*, QRadioButton*> cases[] = {
+        {w.txtMLatD, w.optMLong[0]}, {w.txtMCity, w.optMLat[0]},
+        {w.txtFLatD, w.optFLong[0]}, {w.txtFCity, w.optFLat[0]},
+    };
+    for (const auto& [after, chosen] : cases) {
+        after->setFocus();
+        QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), chosen) << chosen->text().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(chosen->isChecked());
+    }
+}
+
 TEST_F(MoonSignInput, DirectionsAreChosenWithTheArrowKeys)
 {
     frmMainMoonSigncompatibility& w = shownInput();
