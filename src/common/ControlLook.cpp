@@ -1,6 +1,7 @@
 #include "ControlLook.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
 #include <QWidget>
@@ -59,4 +60,13 @@ void setTextBoxFocusFrame(QWidget* box)
     // As wide as the style's own frame, so the text does not move.
     box->setStyleSheet(QStringLiteral("%1:focus { border: 1px solid palette(highlight); }")
                            .arg(QString::fromLatin1(box->metaObject()->className())));
+}
+
+void paintFocusFrame(QWidget* box)
+{
+    if (!box->hasFocus())
+        return;
+    QPainter p(box);
+    p.setPen(box->palette().color(QPalette::Highlight));
+    p.drawRect(box->rect().adjusted(0, 0, -1, -1));
 }

@@ -24,7 +24,8 @@ class QWidget;
 //   save window). Never a sheet over a window of many controls.
 // - The focus: a push button a sheet colours or frames shows the style's
 //   mark faintly, so its sheet adds focusFrameRule; a box of many lines
-//   shows none, so it gets setTextBoxFocusFrame.
+//   shows none, so it gets setTextBoxFocusFrame, and the value boxes that
+//   draw their own frame paint it with paintFocusFrame.
 
 // The colour the control's text is drawn in.
 void setForeground(QWidget* w, const QColor& colour);
@@ -44,3 +45,6 @@ QString focusFrameRule(const QStringList& selectors);
 // A frame in the colour of the selection around a box of many lines while
 // it has the focus: the style marks a one-line box so, but not this one.
 void setTextBoxFocusFrame(QWidget* box);
+// The same frame, painted over the frame of a value box that draws its own
+// (TextBox, LineBox) while it has the focus; run after the frame is drawn.
+void paintFocusFrame(QWidget* box);

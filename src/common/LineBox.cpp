@@ -1,5 +1,6 @@
 #include "LineBox.h"
 
+#include "ControlLook.h"
 #include "TextBox.h"
 
 #include <QPainter>
@@ -48,6 +49,8 @@ void LineBox::paintEvent(QPaintEvent* e)
     opt.lineWidth = 1;
     opt.midLineWidth = 0;
     style()->drawControl(QStyle::CE_ShapedFrame, &opt, &p, this);
+    p.end();
+    paintFocusFrame(this);
 }
 
 QString BoxText(const QWidget* box)

@@ -1,5 +1,7 @@
 #include "TextBox.h"
 
+#include "ControlLook.h"
+
 #include <QEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -153,6 +155,28 @@ void TextBox::paintEvent(QPaintEvent* e)
     const int m = marginOf(this);
     p.drawText(viewport()->rect().adjusted(m, m, -m, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                ShownText());
+}
+
+bool TextBox::event(QEvent* e)
+{
+    // The box's own paint events draw its frame; its text is the viewport's.
+    const bool handled = QPlainTextEdit::event(e);
+    if (e->type() == QEvent::Paint)
+        paintFocusFrame(this);
+    return handled;
+}
+
+// The frame shows the focus: drawn anew as it comes and goes.
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    update();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusOutEvent(e);
+    update();
 }
 
 void TextBox::updateTip()

@@ -222,8 +222,12 @@ TEST(LineBox, LooksLikeAOneLineTextBox)
     EXPECT_EQ(line.OneLineHeight(), prose.HeightForLines(1));
     prose.setGeometry(0, 0, 160, 22);
     line.setGeometry(0, 30, 160, 22);
+    // Neither has the focus, which each shows (below).
+    QPushButton focus(QStringLiteral("Focus"), &window);
+    focus.setGeometry(0, 60, 80, 24);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    focus.setFocus();
     for (const QString& text : {QStringLiteral("Jupiter"), QStringLiteral("Fire, Water, Wood, Metal and Earth in turn")}) {
         prose.setText(text);
         line.setText(text);
@@ -234,6 +238,39 @@ TEST(LineBox, LooksLikeAOneLineTextBox)
         const QImage b = line.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(a, b) << text.toStdString();
     }
+}
+
+// A value box that has the focus shows it with a frame, a one-line TextBox
+// and a LineBox alike; the frame goes with the focus.
+TEST(LineBox, ShowsTheFocusAsAOneLineTextBoxDoes)
+{
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QPushButton before(QStringLiteral("Before"), &window);
+    TextBox prose(&window);
+    LineBox line(&window);
+    for (QWidget* w : {static_cast<QWidget*>(&prose), static_cast<QWidget*>(&line)})
+        setTextBoxLook(w);
+    before.setGeometry(0, 0, 80, 24);
+    prose.setGeometry(0, 30, 160, 22);
+    line.setGeometry(0, 60, 160, 22);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    prose.setText(QStringLiteral("Jupiter"));
+    line.setText(QStringLiteral("Jupiter"));
+    auto look = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    before.setFocus();
+    const QImage unfocused = look(&prose);
+    ASSERT_EQ(unfocused, look(&line));
+    QTest::keyClick(&before, Qt::Key_Tab);
+    ASSERT_TRUE(prose.hasFocus());
+    const QImage focused = look(&prose);
+    EXPECT_NE(focused, unfocused);
+    QTest::keyClick(&prose, Qt::Key_Tab);
+    ASSERT_TRUE(line.hasFocus());
+    EXPECT_EQ(look(&line), focused);
+    EXPECT_EQ(look(&prose), unfocused);
 }
 
 // Tabbed into, a LineBox selects nothing and shows its text from the start,
