@@ -2,6 +2,7 @@
 
 #include "ApplicationFilter.h"
 #include "ApplicationKeys.h"
+#include "DocumentView.h"
 #include "FocusMark.h"
 #include "Forms.h"
 #include "MenuFont.h"
@@ -18,17 +19,13 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QScrollBar>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
-#include <utility>
 
 using platform::pixelsToTwipsX;
 using platform::pixelsToTwipsY;
@@ -69,24 +66,6 @@ QWidget* mainWindow()
     return area ? area->window() : nullptr;
 }
 
-// Makes the window a modal one was opened over active again and gives it the
-// view it was seen at. The area counts its scroll range from the active
-// window where that one is maximised, hidden or not, so the opener goes first;
-// one the modal wait still holds disabled cannot be made active yet.
-void giveViewBack(QMdiSubWindow* opener, QPoint view)
-{
-    QMdiArea* area = opener ? opener->mdiArea() : nullptr;
-    if (!area || !opener->isVisible() || !opener->isEnabled())
-        return;
-    area->setActiveSubWindow(opener);
-    area->horizontalScrollBar()->setValue(view.x());
-    area->verticalScrollBar()->setValue(view.y());
-}
-
-// The window Show() is bringing up: a maximised window the area restores to
-// make way for it leaves the view to it.
-const Form* comingUp = nullptr;
-
 } // namespace
 
 void InstallWindowRules()
@@ -102,21 +81,11 @@ Form::Form(const char* formName, Kind kind)
     setObjectName(QString::fromLatin1(formName));
     if (kind_ == Kind::Dialog) // a title and a close box, nothing else
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The document area frames a child window and keeps its view and focus.
     if (kind_ == Kind::MdiChild) {
-        if (QMdiArea* area = forms::mdiArea()) {
-            sub_ = area->addSubWindow(this);
-            sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-            sub_->hide();
-            sub_->installEventFilter(this);
-            // The focus a state change moves on while the frame is hidden
-            // is not the user's.
-            connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-                if (now && now->isVisible() && isVisible() && isAncestorOf(now))
-                    lastFocus_ = now;
-            });
-            connect(sub_, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates old, Qt::WindowStates now) { keepViewAcross(old, now); });
-        }
+        view_ = forms::documentView();
+        if (view_)
+            sub_ = view_->frame(this);
     }
 }
 
@@ -187,90 +156,11 @@ void Form::applyGeometry()
 {
     const QRect r(twipsToPixelsX(left_), twipsToPixelsY(top_), twipsToPixelsX(width_),
                   twipsToPixelsY(height_));
-    if (sub_) {
-        // A maximised or minimised frame has its place from the area and
-        // goes back to the one it had when it is restored: that is where the
-        // window's own place goes.
-        if (sub_->isMaximized() || sub_->isMinimized()) {
-            const Qt::WindowStates state = sub_->windowState();
-            if (r.width() <= 0 || r.height() <= 0)
-                return;
-            reframing_ = true;
-            sub_->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-            sub_->setGeometry(r);
-            sub_->setWindowState(state);
-            reframing_ = false;
-            return;
-        }
-        if (r.width() > 0 && r.height() > 0)
-            sub_->setGeometry(r);
-        else
-            sub_->move(r.topLeft());
+    if (sub_ && view_) {
+        view_->place(sub_, r);
     } else if (kind_ == Kind::MdiChild) {
         move(r.topLeft());
     }
-}
-
-bool Form::eventFilter(QObject* watched, QEvent* e)
-{
-    // Sent before the frame acts on its new state. (The frame is looked at
-    // only then: it also sends events while it is being destroyed.)
-    if (e->type() == QEvent::WindowStateChange && watched == sub_ && !reframing_)
-        noteBeforeStateChange(static_cast<QWindowStateChangeEvent*>(e)->oldState());
-    return QWidget::eventFilter(watched, e);
-}
-
-// Taken while the frame still lies where the user saw it: the first of the
-// changes a maximise passes through.
-void Form::noteBeforeStateChange(Qt::WindowStates old)
-{
-    QMdiArea* area = sub_->mdiArea();
-    if (area && !maximisedFromPlace_ && sub_->isVisible() && !(old & (Qt::WindowMaximized | Qt::WindowMinimized)) &&
-        sub_->isMaximized()) {
-        viewBeforeMaximised_ = QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
-        placeBeforeMaximised_ = sub_->pos();
-        maximisedFromPlace_ = true;
-    }
-}
-
-// The document area scrolls by moving its windows. A frame that is maximised
-// takes the start of the area, counted from where the area is scrolled to:
-// the view goes to that start, so the frame fills the area from its top.
-// Restored, the frame goes back to its place as if the view had never moved,
-// which the scroll since then knows nothing of; it is put there as the view
-// stands now, and then the view goes back to what it showed before the
-// maximise, which takes every window to where it was.
-void Form::keepViewAcross(Qt::WindowStates old, Qt::WindowStates now)
-{
-    QMdiArea* area = sub_ ? sub_->mdiArea() : nullptr;
-    if (reframing_ || !area)
-        return;
-    const bool restored = !sub_->isMaximized() && !sub_->isMinimized();
-    // What was noted before the maximise serves until the window is restored.
-    const bool noted = std::exchange(maximisedFromPlace_, maximisedFromPlace_ && !restored);
-    if (comingUp && comingUp != this)
-        return;
-    const bool was = old & Qt::WindowMaximized, is = now & Qt::WindowMaximized;
-    QScrollBar* h = area->horizontalScrollBar();
-    QScrollBar* v = area->verticalScrollBar();
-    if (is && !was) {
-        h->setValue(0);
-        v->setValue(0);
-    } else if (was && !is && restored && noted) {
-        const QPoint scrolled(h->value(), v->value());
-        sub_->move(placeBeforeMaximised_ + viewBeforeMaximised_ - scrolled);
-        h->setValue(viewBeforeMaximised_.x());
-        v->setValue(viewBeforeMaximised_.y());
-    }
-    // The frame hides itself while it changes state, which hands the focus
-    // on to the next control, and only a maximise gives it back. Given back
-    // here, it selects nothing: a line box selects its text only when a key
-    // brings the focus.
-    QWidget* focus = lastFocus_;
-    QWidget* holder = QApplication::focusWidget();
-    if (focus && focus != holder && !sub_->isMinimized() && focus->isVisible() && focus->isEnabled() &&
-        (!holder || holder == sub_ || isAncestorOf(holder)))
-        focus->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
@@ -396,41 +286,15 @@ void Form::changeEvent(QEvent* e)
 
 void Form::Show()
 {
-    // A window opens where a fresh start puts it: its place counts from the
-    // start of the document area, so the view goes back there first, whatever
-    // an earlier window was scrolled to.
-    if (sub_ && sub_->isHidden())
-        if (QMdiArea* area = sub_->mdiArea()) {
-            // A modal window gives the view back to the window it was opened
-            // over when it goes.
-            if (modal_) {
-                opener_ = area->activeSubWindow();
-                openerView_ = QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
-            }
-            area->horizontalScrollBar()->setValue(0);
-            area->verticalScrollBar()->setValue(0);
-        }
+    // The area makes the room for a child: the place it is given next counts
+    // from the area's start.
+    const bool child = sub_ && view_;
+    if (child)
+        view_->aboutToShow(sub_, modal_);
     fitToRoom();
     applyGeometry();
-    if (sub_) {
-        const Form* before = std::exchange(comingUp, this);
-        // Over a maximised window a modal one opens maximised too, and the
-        // window under it stays as it is, to be found so when it is gone.
-        QMdiArea* area = sub_->mdiArea();
-        const bool overMaximised = area && modal_ && opener_ && opener_->isMaximized() && sub_->isHidden();
-        const bool keepMaximised = area && area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-        if (overMaximised)
-            area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-        sub_->show();
-        sub_->raise();
-        if (area)
-            area->setActiveSubWindow(sub_);
-        if (overMaximised) {
-            area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, keepMaximised);
-            sub_->showMaximized();
-        }
-        comingUp = before;
-    }
+    if (child)
+        view_->show(sub_);
     const bool placing = kind_ == Kind::Dialog && !isVisible();
     const QMargins estimate = windowFrame(this);
     if (placing)
@@ -449,8 +313,11 @@ void Form::ShowModal()
     // Taken before this window shows and the rest is disabled, which would
     // move the focus away.
     platform::ReturnToOpener opener;
+    // A top-level dialog hands the activation back to the child it was
+    // opened over; a child's opener gets it back from the area, with its
+    // view, once it is enabled.
     QPointer<QMdiSubWindow> openerChild;
-    if (QMdiArea* area = forms::mdiArea())
+    if (QMdiArea* area = forms::mdiArea(); area && kind_ == Kind::Dialog)
         openerChild = area->activeSubWindow();
     if (kind_ == Kind::Dialog) {
         // Owned by the main window, so it stays above it; the modality must
@@ -463,9 +330,6 @@ void Form::ShowModal()
     Show();
     if (!forms::modalLoops())
         return;
-    // Kept here: the window is gone when the wait ends.
-    const QPointer<QMdiSubWindow> viewOwner = opener_;
-    const QPoint openerView = openerView_;
 
     // A child window cannot be modal to its own main window in Qt's sense:
     // everything else of the main window is disabled until it is gone.
@@ -507,11 +371,8 @@ void Form::ShowModal()
     if (self)
         self->modal_ = false;
 
-    // Back to the window that opened this one, its view, its menus and its
-    // focus.
-    if (viewOwner)
-        giveViewBack(viewOwner, openerView);
-    else if (openerChild && openerChild->isVisible())
+    // Back to the window that opened this one, its menus and its focus.
+    if (openerChild && openerChild->isVisible())
         if (QMdiArea* area = openerChild->mdiArea())
             area->setActiveSubWindow(openerChild);
     opener.handBack();
@@ -523,9 +384,6 @@ void Form::Hide()
     if (sub_)
         sub_->hide();
     hide();
-    if (opener_ != sub_)
-        giveViewBack(opener_, openerView_);
-    opener_.clear();
     forms::menusChanged();
     emit hiddenByProgram();
 }

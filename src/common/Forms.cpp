@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "DocumentView.h"
+
 #include <QMdiArea>
 #include <QPointer>
 
@@ -12,7 +14,7 @@ namespace {
 struct Registry {
     std::map<std::string, Factory> factories;
     std::vector<std::pair<std::string, Form*>> loaded; // load order
-    QPointer<QMdiArea> area;
+    QPointer<DocumentView> view;
     bool modalLoops = true;
     std::function<void()> menuHost;
     int modalDepth = 0;
@@ -95,14 +97,19 @@ std::vector<Form*> loaded()
     return out;
 }
 
-void setMdiArea(QMdiArea* area)
+void setDocumentView(DocumentView* view)
 {
-    reg().area = area;
+    reg().view = view;
+}
+
+DocumentView* documentView()
+{
+    return reg().view;
 }
 
 QMdiArea* mdiArea()
 {
-    return reg().area;
+    return reg().view ? reg().view->area() : nullptr;
 }
 
 void setMenuHost(std::function<void()> refresh)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class DocumentView;
 class QMdiArea;
 
 // The registry of shared window instances, reached by name.
@@ -52,9 +53,11 @@ void unload()
     unload(T::FormName);
 }
 
-// The main window's document area that child windows are shown in; without
-// one (tests) they are shown as plain windows.
-void setMdiArea(QMdiArea* area);
+// The main window's document area that child windows are shown in, through
+// the keeper of its view (DocumentView.h); without one they are shown as
+// plain windows.
+void setDocumentView(DocumentView* view);
+DocumentView* documentView();
 QMdiArea* mdiArea();
 
 // The main window's menu bar follows the active child window: the registry

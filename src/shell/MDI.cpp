@@ -9,6 +9,7 @@
 #include "ClickLabel.h"
 #include "ControlLook.h"
 #include "Desktop.h"
+#include "DocumentView.h"
 #include "Forms.h"
 #include "SingleInstance.h"
 #include "Twips.h"
@@ -182,7 +183,8 @@ MDI::MDI()
     area->setBackground(QColor(0xf3, 0xe3, 0xe8));
     area->setVerticalScrollBar(new DocumentScrollBar(Qt::Vertical, area));
     area->setHorizontalScrollBar(new DocumentScrollBar(Qt::Horizontal, area));
-    forms::setMdiArea(area);
+    // It keeps the view and the focus of the windows it shows.
+    forms::setDocumentView(new DocumentView(area));
 
     // Bottom band.
     Picture2 = new QWidget(central);

@@ -1,12 +1,16 @@
 // Child windows in the document area of the screen the test program runs on,
-// maximised and restored by the title bar and the menu bar as a user does:
-// maximised from a scrolled area, a window fills the area from its top;
-// restored, the area shows what it showed before, both ways, and the focus
-// is where the user left it; a report opened from a maximised, scrolled
-// result gives the result back so. Also run on 1920x1080 at a scale of 2.
+// maximised and restored by the title bar, its menu and the menu bar as a
+// user does: maximised from a scrolled area, a window fills the area from its
+// top; restored, the area shows what it showed before, both ways, and the
+// focus is where the user left it, whatever report was opened and closed
+// before; a report opened from a maximised, scrolled result gives the result
+// back so. The keys bring the focus into view, a click leaves the view be,
+// and Ctrl+F4 closes a window as its close box does. Also run on 1920x1080
+// at a scale of 2.
 #include "ChineseCalculation.h"
 #include "KundaliMatchSteps.h"
 #include "MoonSignRules.h"
+#include "frmMainKundali.h"
 #include "frmMainZodiac.h"
 #include "frmMoonSign.h"
 #include "frmSaveChinese.h"
@@ -24,12 +28,15 @@
 #include "MDI.h"
 #include "ScreenChecks.h"
 #include "ShellFixture.h"
+#include "TabStrip.h"
 #include "TestWindow.h"
+#include "TextBox.h"
 #include "Waits.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
@@ -40,6 +47,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace screenchecks;
@@ -187,6 +195,149 @@ protected:
             EXPECT_FALSE(box->hasSelectedText()) << state << ": " << box->text().toStdString();
     }
 
+    // The result of that name.
+    static Result result(const std::string& name)
+    {
+        for (const Result& r : results())
+            if (name == r.name)
+                return r;
+        ADD_FAILURE() << "no result " << name;
+        return results().front();
+    }
+
+    // The frame's title bar brought into view by the wheel and, where the
+    // area is narrower than the window, along to its buttons.
+    static void titleBarInView(QMdiSubWindow* sub)
+    {
+        for (int i = 0; i < 60 && sub->y() < 0; ++i)
+            turnWheel(120);
+        if (QScrollBar* h = mdi().area->horizontalScrollBar(); h->maximum() > 0)
+            dragHandle(h, h->width());
+        ASSERT_GE(sub->y(), 0);
+    }
+
+    // A command of a child's window menu, opened by a click on the menu's
+    // box at the left of the title bar (or of the menu bar, maximised).
+    static void windowMenuCommand(QMdiSubWindow* sub, const QString& command)
+    {
+        if (sub->isMaximized()) {
+            QWidget* box = mdi().menuBar()->cornerWidget(Qt::TopLeftCorner);
+            ASSERT_NE(box, nullptr) << "no maximised child's menu box in the menu bar";
+            restingClick(box, box->rect().center());
+        } else {
+            restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarSysMenu));
+        }
+        QMenu* menu = sub->systemMenu();
+        ASSERT_TRUE(menu && QTest::qWaitForWindowExposed(menu)) << "the window menu did not open";
+        QAction* pick = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().remove(QLatin1Char('&')) == command)
+                pick = a;
+        ASSERT_NE(pick, nullptr) << command.toStdString();
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(pick).center());
+        settle();
+    }
+
+    // The ways a user maximises a child and restores it again.
+    struct Cycle {
+        const char* name;
+        std::function<void(QMdiSubWindow*)> maximise, restore;
+    };
+    static std::vector<Cycle> cycles()
+    {
+        return {
+            {"title-bar box, menu-bar box", [](QMdiSubWindow* sub) { maximise(sub, false); },
+             [](QMdiSubWindow*) { clickMenuBarBox(QStyle::SC_MdiNormalButton); }},
+            {"double click, window menu", [](QMdiSubWindow* sub) { maximise(sub, true); },
+             [](QMdiSubWindow* sub) { windowMenuCommand(sub, QStringLiteral("Restore")); }},
+            {"window menu, menu-bar box", [](QMdiSubWindow* sub) { windowMenuCommand(sub, QStringLiteral("Maximize")); },
+             [](QMdiSubWindow*) { clickMenuBarBox(QStyle::SC_MdiNormalButton); }},
+        };
+    }
+
+    // The ways a user closes a report.
+    struct Close {
+        const char* name;
+        std::function<void(Form&)> close;
+    };
+    static std::vector<Close> reportCloses()
+    {
+        return {
+            {"close box",
+             [](Form& report) {
+                 QMdiSubWindow* sub = frameOf(report);
+                 if (!sub)
+                     report.close(); // the window manager's box of a window of its own
+                 else if (sub->isMaximized())
+                     clickMenuBarBox(QStyle::SC_MdiCloseButton);
+                 else
+                     restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarCloseButton));
+             }},
+            {"Escape", [](Form& report) { QTest::keyClick(keysTo(report), Qt::Key_Escape); }},
+            {"Ctrl+F4", [](Form& report) { QTest::keyClick(keysTo(report), Qt::Key_F4, Qt::ControlModifier); }},
+        };
+    }
+
+    // Clicks the result's report button; the report waits modally as for a
+    // user, is looked at, then closed the given way, and the click returns.
+    // Should the close fail, the report goes anyway, so the test ends.
+    static void openAndCloseReport(const Result& c, const Close& way, const std::function<void(Form&)>& look = {})
+    {
+        forms::setModalLoops(true);
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (!forms::isLoaded(c.report))
+                return;
+            opened = true;
+            Form& report = forms::get(c.report);
+            if (look)
+                look(report);
+            way.close(report);
+        });
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&] { forms::unload(c.report); });
+        rescue.start(testwait::DefaultMs);
+        realClick(c.reportButton());
+        const bool closedByTheWay = rescue.isActive();
+        rescue.stop();
+        forms::setModalLoops(false);
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(closedByTheWay);
+        EXPECT_FALSE(forms::isLoaded(c.report));
+        settle();
+    }
+
+    // Where the control lies in the document area's view.
+    static QRect inView(const QWidget* w)
+    {
+        return {w->mapTo(mdi().area->viewport(), QPoint(0, 0)), w->size()};
+    }
+
+    // The focus moved on by a key is whole in view; where the view had to
+    // move for it, it moved just enough: the control lies at the edge it
+    // came in by.
+    static void expectFocusBroughtIntoView(QPoint viewBefore, const std::string& state)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << state;
+        EXPECT_TRUE(whole(focus)) << state << ": " << focus->objectName().toStdString();
+        const QRect r = inView(focus);
+        const QSize seen = mdi().area->viewport()->size();
+        if (view().y() > viewBefore.y()) {
+            EXPECT_EQ(r.bottom(), seen.height() - 1) << state << ": scrolled down further than needed";
+        }
+        if (view().y() < viewBefore.y()) {
+            EXPECT_EQ(r.top(), 0) << state << ": scrolled up further than needed";
+        }
+        if (view().x() > viewBefore.x()) {
+            EXPECT_EQ(r.right(), seen.width() - 1) << state << ": scrolled right further than needed";
+        }
+        if (view().x() < viewBefore.x()) {
+            EXPECT_EQ(r.left(), 0) << state << ": scrolled left further than needed";
+        }
+    }
+
     std::unique_ptr<MainWindowShown> shown;
 };
 
@@ -314,28 +465,10 @@ TEST_F(ChildWindowViewOnScreen, MaximisedAndRestoredTheFocusStaysWhereItWas)
 
 TEST_F(ChildWindowViewOnScreen, AClosedReportGivesBackTheResultAsItWas)
 {
-    struct Way {
-        const char* name;
-        std::function<void(Form&)> close;
-    };
-    const Way ways[] = {
-        {"close box",
-         [](Form& report) {
-             QMdiSubWindow* sub = frameOf(report);
-             if (!sub)
-                 report.close(); // the window manager's box of a window of its own
-             else if (sub->isMaximized())
-                 clickMenuBarBox(QStyle::SC_MdiCloseButton);
-             else
-                 restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarCloseButton));
-         }},
-        {"Escape", [](Form& report) { QTest::keyClick(keysTo(report), Qt::Key_Escape); }},
-        {"Ctrl+F4", [](Form& report) { QTest::keyClick(keysTo(report), Qt::Key_F4, Qt::ControlModifier); }},
-    };
     QScrollBar* v = mdi().area->verticalScrollBar();
     for (const Result& c : results()) {
         for (const bool maximised : {true, false}) {
-            for (const Way& way : ways) {
+            for (const Close& way : reportCloses()) {
                 const std::string state =
                     std::string(c.name) + (maximised ? ", maximised, " : ", restored, ") + way.name;
                 SCOPED_TRACE(state);
@@ -355,29 +488,15 @@ TEST_F(ChildWindowViewOnScreen, AClosedReportGivesBackTheResultAsItWas)
                 const QPoint before = view();
                 const QPoint place = sub->pos();
 
-                // The report waits modally as for a user; once it is closed,
-                // the click that opened it returns.
-                forms::setModalLoops(true);
-                bool opened = false;
-                QTimer::singleShot(0, [&] {
-                    if (!forms::isLoaded(c.report))
-                        return;
-                    opened = true;
-                    way.close(forms::get(c.report));
+                openAndCloseReport(c, way, [](Form& report) {
+                    // It opens at the top of the area (a report of its own on
+                    // the screen has no place there).
+                    if (QMdiSubWindow* frame = frameOf(report)) {
+                        EXPECT_EQ(frame->y(), 0);
+                        EXPECT_EQ(view(), QPoint(0, 0));
+                    }
                 });
-                // Should the close fail, the report goes anyway, so the test ends.
-                QTimer rescue;
-                rescue.setSingleShot(true);
-                QObject::connect(&rescue, &QTimer::timeout, [&] { forms::unload(c.report); });
-                rescue.start(testwait::DefaultMs);
-                realClick(button);
-                const bool closedByTheWay = rescue.isActive();
-                rescue.stop();
-                forms::setModalLoops(false);
-                EXPECT_TRUE(opened);
-                EXPECT_TRUE(closedByTheWay);
                 ASSERT_FALSE(forms::isLoaded(c.report));
-                settle();
 
                 EXPECT_EQ(sub->isMaximized(), maximised);
                 EXPECT_EQ(sub->pos(), place);
@@ -387,5 +506,222 @@ TEST_F(ChildWindowViewOnScreen, AClosedReportGivesBackTheResultAsItWas)
                 settle();
             }
         }
+    }
+}
+
+TEST_F(ChildWindowViewOnScreen, AfterAReportAMaximiseAndARestoreKeepTheFocusWhereTheUserMovedIt)
+{
+    for (const char* name : {"Chinese", "sun sign"}) {
+        const Result c = result(name);
+        for (const Close& way : reportCloses()) {
+            for (const Cycle& cycle : cycles()) {
+                const std::string state = std::string(name) + ", report closed by " + way.name + ", " + cycle.name;
+                SCOPED_TRACE(state);
+                Form& r = c.open();
+                QMdiSubWindow* sub = frameOf(r);
+                ASSERT_NE(sub, nullptr);
+                QPushButton* button = c.reportButton();
+                ASSERT_TRUE(wheelUntilWhole(button) || scrollBarUntilWhole(button, Qt::Horizontal));
+                openAndCloseReport(c, way);
+                ASSERT_EQ(QApplication::focusWidget(), button) << "the report's button has the focus back";
+
+                // On by a key to the next control, which keeps the focus.
+                QTest::keyClick(button, Qt::Key_Tab);
+                QWidget* moved = QApplication::focusWidget();
+                ASSERT_TRUE(moved && moved != button && r.isAncestorOf(moved));
+                titleBarInView(sub);
+                ASSERT_EQ(QApplication::focusWidget(), moved);
+
+                cycle.maximise(sub);
+                ASSERT_TRUE(sub->isMaximized());
+                EXPECT_EQ(QApplication::focusWidget(), moved) << "maximised";
+                cycle.restore(sub);
+                ASSERT_FALSE(sub->isMaximized());
+                EXPECT_EQ(QApplication::focusWidget(), moved) << "restored";
+                // A click on the frame hands the focus to the same control.
+                titleBarInView(sub);
+                restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarLabel));
+                EXPECT_EQ(QApplication::focusWidget(), moved) << "the title bar clicked";
+                expectNothingSelected(r, state);
+                forms::unload(r.formName());
+                settle();
+            }
+        }
+    }
+}
+
+TEST_F(ChildWindowViewOnScreen, TheKeysBringTheFocusIntoViewAndAClickLeavesTheViewAsItIs)
+{
+    realClick(mdi().cmdCallMainForm[1]);
+    frmMainKundali& w = forms::get<frmMainKundali>();
+
+    // The girl's country box, brought into view by the wheel and clicked.
+    ASSERT_TRUE(wheelUntilWhole(w.txtFCountry) || scrollBarUntilWhole(w.txtFCountry, Qt::Horizontal));
+    QPoint before = view();
+    realClick(w.txtFCountry);
+    ASSERT_EQ(QApplication::focusWidget(), w.txtFCountry);
+    EXPECT_EQ(view(), before) << "the click moved the view";
+
+    // Tab along to Exit, past Match Kundali, and Shift+Tab back.
+    std::set<QWidget*> passed;
+    for (int i = 0; i < 10 && QApplication::focusWidget() != w.cmdExit; ++i) {
+        before = view();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        passed.insert(QApplication::focusWidget());
+        expectFocusBroughtIntoView(before, "Tab " + std::to_string(i + 1));
+    }
+    EXPECT_TRUE(passed.count(w.cmdCalculate));
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdExit);
+    for (int i = 0; i < 10 && QApplication::focusWidget() != w.txtFCountry; ++i) {
+        before = view();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        expectFocusBroughtIntoView(before, "Shift+Tab " + std::to_string(i + 1));
+    }
+    ASSERT_EQ(QApplication::focusWidget(), w.txtFCountry);
+
+    // A click on a control cut by the top of the view gives it the focus
+    // where it is (where the window is taller than the view).
+    QScrollBar* v = mdi().area->verticalScrollBar();
+    v->setValue(v->value() + inView(w.txtFState).top() + w.txtFState->height() / 2);
+    if (!whole(w.txtFState)) {
+        before = view();
+        const QPoint at(w.txtFState->width() / 2, w.txtFState->height() * 3 / 4);
+        QTest::mouseClick(w.window()->windowHandle(), Qt::LeftButton, {}, w.txtFState->mapTo(w.window(), at));
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), w.txtFState);
+        EXPECT_EQ(view(), before) << "the click moved the view";
+    }
+
+    // Match Kundali by its access key, with no names typed: the message
+    // sends the focus to the boy's name box, at the top of the window.
+    ASSERT_TRUE(w.txtMName->text().isEmpty());
+    wheelUntilWhole(w.cmdCalculate);
+    before = view();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.messages.empty(); }));
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.txtMName);
+    EXPECT_TRUE(whole(w.txtMName)) << "the box the message sent the user to is out of view";
+}
+
+TEST_F(ChildWindowViewOnScreen, CtrlF4ClosesAWindowAsItsCloseBoxDoes)
+{
+    struct Case {
+        const char* name;
+        std::function<Form&()> open;
+    };
+    const Case cases[] = {
+        {"the Zodiac input, the focus in its name box",
+         []() -> Form& {
+             frmMainZodiac& w = zodiacInput();
+             realClick(w.txtNameM);
+             return w;
+         }},
+        {"the Kundali input",
+         []() -> Form& {
+             realClick(mdi().cmdCallMainForm[1]);
+             return forms::get<frmMainKundali>();
+         }},
+        {"the sun-sign result", sunSignResult},
+        {"the Chinese result", chineseResult},
+    };
+    // What is left once the window is closed.
+    auto outcome = [] {
+        std::string left;
+        for (Form* f : forms::loaded())
+            left += f->formName() + (f->frame()->isVisible() ? " shown; " : " hidden; ");
+        return left + (WelcomePanelVisible() ? "the welcome panel" : "no welcome panel");
+    };
+    for (const Case& c : cases) {
+        for (const bool maximised : {false, true}) {
+            std::string byCloseBox;
+            for (const bool byKeys : {false, true}) {
+                const std::string state = std::string(c.name) + (maximised ? ", maximised" : "") +
+                                          (byKeys ? ", Ctrl+F4" : ", close box");
+                SCOPED_TRACE(state);
+                Form& w = c.open();
+                const std::string name = w.formName();
+                QMdiSubWindow* sub = frameOf(w);
+                ASSERT_NE(sub, nullptr);
+                ASSERT_FALSE(WelcomePanelVisible());
+                titleBarInView(sub);
+                if (maximised && !(sub->windowFlags() & Qt::WindowMaximizeButtonHint)) {
+                    forms::unload(name); // a window without a maximise box
+                    settle();
+                    continue;
+                }
+                if (maximised) {
+                    maximise(sub, false);
+                    ASSERT_TRUE(sub->isMaximized());
+                }
+                ASSERT_TRUE(QApplication::focusWidget() && w.isAncestorOf(QApplication::focusWidget()));
+                if (byKeys)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+                else if (maximised)
+                    clickMenuBarBox(QStyle::SC_MdiCloseButton);
+                else
+                    restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarCloseButton));
+                settle();
+                EXPECT_FALSE(forms::isLoaded(name));
+                EXPECT_TRUE(WelcomePanelVisible());
+                if (byKeys)
+                    EXPECT_EQ(outcome(), byCloseBox);
+                else
+                    byCloseBox = outcome();
+                for (Form* f : forms::loaded())
+                    forms::unload(f->formName());
+                settle();
+            }
+        }
+    }
+}
+
+TEST_F(ChildWindowViewOnScreen, TheChineseResultMaximisedScrolledAndRestoredOnEachTabIsBackInItsPlace)
+{
+    QMdiArea* area = mdi().area;
+    QScrollBar* bar = area->verticalScrollBar();
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        auto& r = static_cast<frmchiness&>(chineseResult());
+        QTest::mouseClick(r.SSTab, Qt::LeftButton, {}, r.SSTab->tabRect(tab).center());
+        ASSERT_EQ(r.SSTab->currentIndex(), tab);
+        QMdiSubWindow* sub = frameOf(r);
+        ASSERT_NE(sub, nullptr);
+        titleBarInView(sub);
+        ASSERT_EQ(bar->value(), 0);
+        const QPoint place = sub->pos();
+        const QPoint before = view();
+
+        maximise(sub, false);
+        ASSERT_TRUE(sub->isMaximized());
+        ASSERT_TRUE(wheelUntilWhole(r.cmdBack) || scrollBarUntilWhole(r.cmdBack, Qt::Horizontal));
+        if (sub->height() > area->viewport()->height()) {
+            EXPECT_GT(bar->value(), 0) << "the wheel did not scroll the maximised window";
+        }
+        clickMenuBarBox(QStyle::SC_MdiNormalButton);
+        ASSERT_FALSE(sub->isMaximized());
+
+        // What the area showed before the maximise, the handle at the top.
+        EXPECT_EQ(sub->pos(), place);
+        EXPECT_EQ(view(), before);
+        if (bar->isVisible()) {
+            EXPECT_NEAR(drawnHandle(bar).first, groove(bar).first, 3);
+        }
+        // The range reaches the window's top and bottom, nothing beyond.
+        EXPECT_EQ(bar->minimum(), 0);
+        EXPECT_EQ(bar->maximum(), std::max(0, contentEnd().y() - area->viewport()->height()));
+        turnWheel(120);
+        EXPECT_EQ(sub->pos(), place) << "a wheel turn up found space above the window";
+        for (int i = 0; i < 60 && bar->value() < bar->maximum(); ++i)
+            turnWheel(-120);
+        EXPECT_EQ(sub->geometry().bottom() + 1, std::min(area->viewport()->height(), place.y() + sub->height()))
+            << "the wheel turned down found space below the window";
+
+        // The restore selected nothing.
+        expectNothingSelected(r, "tab " + std::to_string(tab));
+        for (const TextBox* box : r.findChildren<TextBox*>())
+            EXPECT_FALSE(box->textCursor().hasSelection()) << box->Text().toStdString();
+        forms::unload(r.formName());
+        settle();
     }
 }
