@@ -328,7 +328,10 @@ void DocumentView::focusMoved(QWidget* old, QWidget* now)
     // Moved along while a frame changes state or is hidden: not the user's.
     if (placing_ || anyChanging() || !now->isVisible())
         return;
-    if (old && old == k->frame) {
+    // Tab and Shift+Tab pass through the frame too, to its first or last
+    // control: that is the user's move.
+    const bool byTab = focusReason_ == Qt::TabFocusReason || focusReason_ == Qt::BacktabFocusReason;
+    if (old && old == k->frame && !byTab) {
         // The frame hands on the focus a click on it gave it, to what it
         // remembers, which may be from before a window was open over it: the
         // user's control has it instead.
