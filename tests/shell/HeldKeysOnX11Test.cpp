@@ -16,6 +16,7 @@
 #include "KundaliMatchSteps.h"
 #include "QtDesktop.h"
 #include "RichTextBox.h"
+#include "TestWindow.h"
 #include "ShellFixture.h"
 #include "Waits.h"
 
@@ -41,7 +42,8 @@
 
 namespace {
 
-constexpr xcb_keysym_t SpaceSym = 0x20, ReturnSym = 0xff0d, AltSym = 0xffe9, UpSym = 0xff52;
+constexpr xcb_keysym_t SpaceSym = 0x20, ReturnSym = 0xff0d, AltSym = 0xffe9, UpSym = 0xff52, ControlSym = 0xffe3,
+                       F4Sym = 0xffc1;
 
 xcb_connection_t* connection()
 {
@@ -535,4 +537,32 @@ TEST_F(HeldKeysOnX11, AKeyHeldInAFilteredBoxIsRefusedOnce)
         EXPECT_EQ(desk.messages.size(), c.messages);
         EXPECT_TRUE(c.box->text().isEmpty());
     }
+}
+
+// The same server, for the keys of the document area.
+using ChildWindowsOnX11 = HeldKeysOnX11;
+
+// Ctrl+F4 closes the test window that has the keys, as its close box does,
+// on a desktop whose own key for that is another.
+TEST_F(ChildWindowsOnX11, CtrlF4ClosesTheActiveTestWindow)
+{
+    const xcb_keycode_t control = keyCodeOf(ControlSym), f4 = keyCodeOf(F4Sym);
+    ASSERT_NE(control, 0);
+    ASSERT_NE(f4, 0);
+    auto ctrlF4 = [&] {
+        fakeKey(XCB_KEY_PRESS, control);
+        tap(f4, 0);
+        fakeKey(XCB_KEY_RELEASE, control);
+    };
+    ASSERT_TRUE(focusOn(input->txtMName));
+    ctrlF4();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<frmMainKundali>(); }));
+    EXPECT_TRUE(WelcomePanelVisible());
+
+    frmVedicResult& result = FillKundaliMatch("Aries", "Leo", "Ashwini", "Magha");
+    result.Show();
+    ASSERT_TRUE(focusOn(result.cmdBack));
+    ctrlF4();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<frmVedicResult>(); }));
+    EXPECT_TRUE(desk.messages.empty());
 }
