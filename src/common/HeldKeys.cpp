@@ -9,8 +9,9 @@
 
 namespace {
 
-// Enough for the events that may still be on their way to a widget.
-constexpr std::size_t Kept = 256;
+// Enough for the events still on their way to a widget, even when the
+// program is busy for minutes while a key repeats.
+constexpr std::size_t Kept = 4096;
 
 // One key: by its scan code where both have one, else by its key.
 bool oneKey(quint32 scanA, int keyA, quint32 scanB, int keyB)
@@ -37,19 +38,23 @@ QWidget* windowOf(QWidget* w)
 
 } // namespace
 
-HeldKeys::HeldKeys()
+HeldKeys::HeldKeys(Stream stream)
 {
+    if (stream == Stream::FedByHand) {
+        fromWindowSystem_ = true;
+        return;
+    }
     // Only a server that sends a held key as presses and one release gives a
     // stream in which a release means the key is up.
     fromWindowSystem_ = platform::requestDetectableAutoRepeat() &&
                         platform::watchSentKeys(this, [this](const platform::SentKey& s) { sent(s); });
 }
 
-void HeldKeys::record(const Sent& s)
+void HeldKeys::record(const Entry& e)
 {
-    sent_.push_back(s);
-    if (sent_.size() > Kept)
-        sent_.pop_front();
+    stream_.push_back(e);
+    if (stream_.size() > Kept)
+        stream_.pop_front();
 }
 
 void HeldKeys::sent(const platform::SentKey& s)
@@ -60,8 +65,9 @@ void HeldKeys::sent(const platform::SentKey& s)
     if (s.kind == platform::SentKey::KeysBack) {
         if (QGuiApplication::applicationState() != Qt::ApplicationActive)
             letGoWhereUp(false);
-    } else
-        record({s.scanCode, 0, s.time, s.kind == platform::SentKey::Press});
+        return;
+    }
+    record({s.scanCode, 0, s.time, s.kind == platform::SentKey::Press});
 }
 
 // A key let go while another program had the keys was let go there: the
@@ -70,16 +76,16 @@ void HeldKeys::sent(const platform::SentKey& s)
 // is taken as let go as the keys leave.
 void HeldKeys::letGoWhereUp(bool evenUnknown)
 {
-    std::vector<Sent> up;
-    for (int i = int(sent_.size()) - 1; i >= 0; --i) {
-        const Sent& s = sent_[std::size_t(i)];
+    std::vector<Entry> up;
+    for (int i = int(stream_.size()) - 1; i >= 0; --i) {
+        const Entry& s = stream_[std::size_t(i)];
         if (!s.press || lastOf(s) != i)
             continue; // a release, or not the key's last event
         const std::optional<bool> down = platform::isKeyDown(s.scanCode);
         if (down ? !*down : evenUnknown)
             up.push_back({s.scanCode, s.key, 0, false});
     }
-    for (const Sent& u : up)
+    for (const Entry& u : up)
         record(u);
 }
 
@@ -95,10 +101,26 @@ void HeldKeys::keysBack()
         letGoWhereUp(false);
 }
 
+// Where the widgets' events make the stream, an unmarked one joins it as it
+// comes.
+void HeldKeys::standIn(const QKeyEvent* e)
+{
+    if (fromWindowSystem_ || e->isAutoRepeat())
+        return;
+    const Entry s{e->nativeScanCode(), e->key(), quint32(e->timestamp()), isPress(e)};
+    // The press a shortcut was offered and the press itself are one.
+    const int last = lastOf(s);
+    if (s.press && s.time != 0 && last >= 0 && stream_[std::size_t(last)].press &&
+        stream_[std::size_t(last)].time == s.time)
+        return;
+    record(s);
+}
+
+// The entry of e in the stream, or -1.
 int HeldKeys::find(const QKeyEvent* e) const
 {
-    for (int i = int(sent_.size()) - 1; i >= 0; --i) {
-        const Sent& s = sent_[std::size_t(i)];
+    for (int i = int(stream_.size()) - 1; i >= 0; --i) {
+        const Entry& s = stream_[std::size_t(i)];
         if (s.press == isPress(e) && s.time == quint32(e->timestamp()) &&
             oneKey(s.scanCode, s.key, e->nativeScanCode(), e->key()))
             return i;
@@ -106,56 +128,49 @@ int HeldKeys::find(const QKeyEvent* e) const
     return -1;
 }
 
-// Where the widgets' events stand in for the stream, an unmarked one joins
-// it as it comes.
-void HeldKeys::standIn(const QKeyEvent* e)
+// The last entry of the key before end (all: -1), or -1.
+int HeldKeys::lastOf(const Entry& of, int end) const
 {
-    if (fromWindowSystem_ || e->isAutoRepeat())
-        return;
-    const Sent s{e->nativeScanCode(), e->key(), quint32(e->timestamp()), isPress(e)};
-    // The press a shortcut was offered and the press itself are one.
-    const int last = lastOf(s);
-    if (s.press && s.time != 0 && last >= 0 && sent_[std::size_t(last)].press && sent_[std::size_t(last)].time == s.time)
-        return;
-    record(s);
-}
-
-int HeldKeys::lastOf(const Sent& of, int end) const
-{
-    for (int j = (end < 0 ? int(sent_.size()) : end) - 1; j >= 0; --j) {
-        const Sent& s = sent_[std::size_t(j)];
+    for (int j = (end < 0 ? int(stream_.size()) : end) - 1; j >= 0; --j) {
+        const Entry& s = stream_[std::size_t(j)];
         if (oneKey(s.scanCode, s.key, of.scanCode, of.key))
             return j;
     }
     return -1;
 }
 
-// Whether an unmarked press is a repeat, by the last event of its key before
-// it.
-bool HeldKeys::isRepeat(const Sent& e, int last) const
+std::optional<bool> HeldKeys::downBefore(const QKeyEvent* e) const
 {
+    // Where the widgets make the stream, a marked event never joins it.
+    if (!fromWindowSystem_ && e->isAutoRepeat())
+        return std::nullopt;
+    const int i = find(e);
+    if (i < 0)
+        return std::nullopt;
+    const int last = lastOf(stream_[std::size_t(i)], i);
     if (last < 0)
         return false;
-    const Sent& l = sent_[std::size_t(last)];
-    if (fromWindowSystem_)
+    const Entry& l = stream_[std::size_t(last)];
+    if (fromWindowSystem_ || !isPress(e))
         return l.press;
-    // A key still down: only the window system's own events carry a scan
-    // code, so only they can tell it.
+    // A press of a key still down: only an event a window system sent
+    // carries a scan code, so only it can tell.
     if (l.press)
-        return e.scanCode != 0;
+        return e->nativeScanCode() != 0;
     // The X server that cannot send presses only sends each repeat as a
     // release and a press of one time; when the press reaches the queue
     // late, the pair passes for a new press. No hand lets go and presses
     // again within the same millisecond.
     const int earlier = lastOf(l, last);
-    return e.time != 0 && l.time == e.time && earlier >= 0 && sent_[std::size_t(earlier)].press;
+    return e->timestamp() != 0 && l.time == quint32(e->timestamp()) && earlier >= 0 &&
+           stream_[std::size_t(earlier)].press;
 }
 
-QPointer<QWidget>* HeldKeys::wentDownIn(const QKeyEvent* e)
+HeldKeys::Down* HeldKeys::wentDown(const QKeyEvent* e)
 {
     for (Down& d : wentDown_)
         if (oneKey(d.scanCode, d.key, e->nativeScanCode(), e->key()))
-            return &d.window;
+            return &d;
     return nullptr;
 }
 
@@ -172,30 +187,30 @@ HeldKeys::Verdict HeldKeys::judge(QWidget* w, const QKeyEvent* e)
 HeldKeys::Verdict HeldKeys::judgeAnew(QWidget* w, const QKeyEvent* e)
 {
     standIn(e);
-    // The stream knows an event it holds; one it does not (the widgets' own
-    // marked repeats where they stand in, an event no window system sent)
-    // is taken as it is marked.
-    const int i = fromWindowSystem_ || !e->isAutoRepeat() ? find(e) : -1;
-    const int last = i < 0 ? -1 : lastOf(sent_[std::size_t(i)], i);
-    QPointer<QWidget>* downIn = wentDownIn(e);
-    const Verdict inItsWindow{downIn && *downIn && windowOf(w) == *downIn, true};
+    const std::optional<bool> down = downBefore(e);
+    Down* d = wentDown(e);
+    const bool inItsWindow = d && d->window && windowOf(w) == d->window;
     if (e->type() == QEvent::KeyRelease) {
-        // The stream has no released repeats: a release in it is the key's.
-        if (i < 0)
-            return e->isAutoRepeat() ? inItsWindow : Verdict{true, false};
-        const bool wasDown = last >= 0 && sent_[std::size_t(last)].press;
-        return {!wasDown || inItsWindow.acts, false};
+        // A release the stream holds is the key's own; one it does not hold
+        // is taken as it is marked (half of a repeat, or the key's own).
+        if (!down && e->isAutoRepeat())
+            return {inItsWindow, true};
+        return {!down.value_or(false) || inItsWindow, false};
     }
-    const bool repeat = i < 0 ? e->isAutoRepeat() : isRepeat(sent_[std::size_t(i)], last);
-    if (!repeat) {
-        if (downIn)
-            *downIn = windowOf(w);
-        else
-            wentDown_.push_back({e->nativeScanCode(), e->key(), windowOf(w)});
+    if (!down.value_or(e->isAutoRepeat())) {
+        // A fresh press: the key is down in this window from now on. The
+        // same press judged again (offered to the shortcuts first, or handed
+        // up the parents after a window opened and closed on it) keeps the
+        // window it went down in.
+        const quint32 time = quint32(e->timestamp());
+        if (!d)
+            wentDown_.push_back({e->nativeScanCode(), e->key(), time, windowOf(w)});
+        else if (time == 0 || d->time != time)
+            *d = {e->nativeScanCode(), e->key(), time, windowOf(w)};
         return {true, false};
     }
     // A repeat asks for no shortcut: a held key acts once.
     if (e->type() == QEvent::ShortcutOverride)
         return {false, true};
-    return inItsWindow;
+    return {inItsWindow, true};
 }

@@ -44,8 +44,16 @@ public:
         switch (event->response_type & ~0x80) {
         case XCB_KEY_PRESS:
         case XCB_KEY_RELEASE: {
-            const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+            auto* key = static_cast<xcb_key_press_event_t*>(message);
             const bool press = (event->response_type & ~0x80) == XCB_KEY_PRESS;
+            // The server sends a held key as presses only, so a release is
+            // the key's own. Qt still takes a release and a press of one
+            // millisecond for a repeat and marks both, and a press so marked
+            // starts no shortcut (a key tapped again at once, as tools and
+            // remote desktops send it): a millisecond earlier, the release
+            // pairs with nothing.
+            if (!press && key->time > 1)
+                --key->time;
             seen_({press ? SentKey::Press : SentKey::Release, key->detail, key->time});
             break;
         }

@@ -33,7 +33,9 @@ struct SentKey {
 
 // Hands every SentKey to seen from now on, as long as owner lives. False
 // where the window system's own stream cannot be read (offscreen, another
-// platform): nothing is handed on.
+// platform): nothing is handed on. Only once requestDetectableAutoRepeat
+// has been granted: a release is then always a key let go, and is stamped so
+// that Qt cannot take it for half of a repeat.
 bool watchSentKeys(QObject* owner, std::function<void(const SentKey&)> seen);
 
 } // namespace platform

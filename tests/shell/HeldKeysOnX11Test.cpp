@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +40,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -93,12 +95,19 @@ bool keysBackTo(QWidget* window)
     return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
 }
 
+// The keys a test has down; a test that stops early leaves none held.
+std::set<xcb_keycode_t> keysDown;
+
 // The server sends the event after delayMs.
 void fakeKey(uint8_t type, xcb_keycode_t code, uint32_t delayMs = 0)
 {
     xcb_connection_t* c = connection();
     xcb_test_fake_input(c, type, code, delayMs, XCB_NONE, 0, 0, 0);
     xcb_flush(c);
+    if (type == XCB_KEY_PRESS)
+        keysDown.insert(code);
+    else
+        keysDown.erase(code);
 }
 
 // A key tapped: let go ms after it went down, as a quick typist, an
@@ -214,6 +223,8 @@ protected:
     void TearDown() override
     {
         forms::setModalLoops(false);
+        while (!keysDown.empty())
+            fakeKey(XCB_KEY_RELEASE, *keysDown.begin());
         ShellFixture::TearDown();
     }
 
@@ -565,4 +576,24 @@ TEST_F(ChildWindowsOnX11, CtrlF4ClosesTheActiveTestWindow)
     ctrlF4();
     EXPECT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<frmVedicResult>(); }));
     EXPECT_TRUE(desk.messages.empty());
+}
+
+// A key let go and pressed again within the same millisecond (a tool or a
+// remote desktop typing) is pressed anew: a shortcut that takes no repeats
+// still starts.
+TEST_F(HeldKeysOnX11, AKeyTappedTwiceInOneMillisecondStartsItsShortcutTwice)
+{
+    const xcb_keycode_t f9 = keyCodeOf(0xffc6);
+    ASSERT_NE(f9, 0);
+    ASSERT_TRUE(focusOn(input->txtMName));
+    QShortcut shortcut(QKeySequence(Qt::Key_F9), &mdi());
+    shortcut.setContext(Qt::ApplicationShortcut);
+    shortcut.setAutoRepeat(false);
+    int started = 0;
+    QObject::connect(&shortcut, &QShortcut::activated, [&] { ++started; });
+    xcb_connection_t* c = connection();
+    for (uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE, XCB_KEY_PRESS, XCB_KEY_RELEASE})
+        xcb_test_fake_input(c, type, f9, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(c);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return started == 2; })) << started;
 }
