@@ -328,25 +328,20 @@ void DocumentView::focusMoved(QWidget* old, QWidget* now)
     // Moved along while a frame changes state or is hidden: not the user's.
     if (placing_ || anyChanging() || !now->isVisible())
         return;
-    // Tab and Shift+Tab pass through the frame too, to its first or last
-    // control: that is the user's move.
+    // The frame hands on the focus a click on it gave it, to what it
+    // remembers, which may be from before a window was open over it: the
+    // user's control has it instead. (Tab and Shift+Tab pass through the
+    // frame too, to its first or last control: that is the user's move.)
     const bool byTab = focusReason_ == Qt::TabFocusReason || focusReason_ == Qt::BacktabFocusReason;
-    if (old && old == k->frame && !byTab) {
-        // The frame hands on the focus a click on it gave it, to what it
-        // remembers, which may be from before a window was open over it: the
-        // user's control has it instead.
-        QWidget* mine = k->focus;
-        if (mine && mine != now && mine->isVisible() && mine->isEnabled() && mine->focusPolicy() != Qt::NoFocus &&
-            k->frame->isAncestorOf(mine)) {
-            QScopedValueRollback<int> quiet(quiet_, quiet_ + 1);
-            mine->setFocus(Qt::OtherFocusReason);
-        } else {
-            k->focus = now;
-            lastFocus_ = now;
-        }
+    const bool handedOnByFrame = old && old == k->frame && !byTab;
+    QWidget* mine = k->focus;
+    if (handedOnByFrame && mine && mine != now && mine->isVisible() && mine->isEnabled() &&
+        mine->focusPolicy() != Qt::NoFocus && k->frame->isAncestorOf(mine)) {
+        QScopedValueRollback<int> quiet(quiet_, quiet_ + 1);
+        mine->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const bool bring = quiet_ == 0 && movedByKeysOrProgram(old, now);
+    const bool bring = !handedOnByFrame && quiet_ == 0 && movedByKeysOrProgram(old, now);
     k->focus = now;
     lastFocus_ = now;
     if (bring)

@@ -12,11 +12,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         // Set before the control handles its focus and repaints.
-        if (e->type() == QEvent::FocusIn && o->isWidgetType()) {
-            QWidget* top = static_cast<QWidget*>(o)->window();
-            if (!top->testAttribute(Qt::WA_KeyboardFocusChange))
-                top->setAttribute(Qt::WA_KeyboardFocusChange);
-        }
+        if (e->type() == QEvent::FocusIn && o->isWidgetType())
+            static_cast<QWidget*>(o)->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         return false;
     }
 };
