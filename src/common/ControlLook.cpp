@@ -1,9 +1,12 @@
 #include "ControlLook.h"
 
 #include <QFont>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
 void setForeground(QWidget* w, const QColor& colour)
@@ -69,4 +72,32 @@ void paintFocusFrame(QWidget* box)
     QPainter p(box);
     p.setPen(box->palette().color(QPalette::Highlight));
     p.drawRect(box->rect().adjusted(0, 0, -1, -1));
+}
+
+namespace {
+
+// Draws the title the keys are on in a bar that has them as an open one.
+class MenuBarKeysStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem marked = *item;
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
+void markMenuBarKeys(QMenuBar* bar)
+{
+    auto* style = new MenuBarKeysStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QMenuBar;
 class QWidget;
 
 // How a control gets its look; each way serves its own case.
@@ -25,7 +26,8 @@ class QWidget;
 // - The focus: a push button a sheet colours or frames shows the style's
 //   mark faintly, so its sheet adds focusFrameRule; a box of many lines
 //   shows none, so it gets setTextBoxFocusFrame, and the value boxes that
-//   draw their own frame paint it with paintFocusFrame.
+//   draw their own frame paint it with paintFocusFrame; the menu bar marks
+//   the title the keys are on (markMenuBarKeys).
 
 // The colour the control's text is drawn in.
 void setForeground(QWidget* w, const QColor& colour);
@@ -48,3 +50,7 @@ void setTextBoxFocusFrame(QWidget* box);
 // The same frame, painted over the frame of a value box that draws its own
 // (TextBox, LineBox) while it has the focus; run after the frame is drawn.
 void paintFocusFrame(QWidget* box);
+// A menu bar that has the keys (a menu opened by its access key and closed
+// with Escape) marks the title they are on as the style marks an open one;
+// the style alone marks a title only while its menu is open.
+void markMenuBarKeys(QMenuBar* bar);

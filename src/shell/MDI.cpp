@@ -212,6 +212,7 @@ MDI::MDI()
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
     connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
     mnuHelp = AddHelpMenu(this).mnuHelp;
+    markMenuBarKeys(menuBar());
     connect(area, &QMdiArea::subWindowActivated, this, [this] { updateMenuBar(); });
     forms::setMenuHost([this] {
         updateMenuBar();

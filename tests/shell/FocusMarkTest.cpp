@@ -22,6 +22,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -152,6 +154,33 @@ TEST_F(FocusMark, ATestWindowThatClosesGivesTheKeysToTheFirstLauncher)
         EXPECT_TRUE(QTest::qWaitFor([&] { return focus() == m.cmdCallMainForm[0]; })) << i;
         EXPECT_TRUE(m.cmdCallMainForm[0]->isVisible());
     }
+}
+
+// A menu opened by its access key and closed with Escape leaves the keys with
+// the menu bar, on the menu's title: it is marked there, so the keys do not
+// seem to go nowhere.
+TEST_F(FocusMark, TheMenuBarShowsTheMenuTheKeysAreOn)
+{
+    QMenuBar* bar = mdi().menuBar();
+    QAction* help = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == QStringLiteral("&Help"))
+            help = a;
+    ASSERT_NE(help, nullptr);
+    auto title = [&] { return bar->grab(bar->actionGeometry(help)).toImage(); };
+    mdi().cmdCallMainForm[0]->setFocus();
+    const QImage unmarked = title();
+    QTest::keyClick(focus(), Qt::Key_H, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_EQ(focus(), bar);
+    EXPECT_EQ(bar->activeAction(), help);
+    EXPECT_NE(title(), unmarked);
+    // Escape again gives the keys back, and the mark goes.
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_EQ(focus(), mdi().cmdCallMainForm[0]);
+    EXPECT_EQ(title(), unmarked);
 }
 
 TEST_F(FocusMark, AMessageBoxHoldsItsTitleAndOffersNoMinimiseOrMaximise)
