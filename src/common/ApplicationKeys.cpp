@@ -2,6 +2,8 @@
 
 #include "ApplicationFilter.h"
 #include "HeldKeys.h"
+#include "KeyboardState.h"
+#include "KeysWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,14 +20,13 @@ bool isEnter(const QKeyEvent* e)
 }
 
 class ApplicationKeys : public QObject {
+public:
+    ApplicationKeys() { platform::routeKeys(this, keysWindow); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::ApplicationActivate) {
-            held_.keysBack();
-            return false;
-        }
         if (type == QEvent::ApplicationDeactivate) {
             held_.keysLeft();
             return false;

@@ -9,6 +9,8 @@
 //   box and shows nothing, a box with a key filter too;
 // - Enter and the keypad Enter press the push button that has the focus, as
 //   Space does. A dialog's own buttons already do (a message box's, a file
-//   dialog's) and are left to it.
+//   dialog's) and are left to it;
+// - keys go to the window the program has given them to (KeysWindow.h),
+//   though the window system's focus is not there yet.
 // A key pressed anew is never held back.
 void InstallApplicationKeys();

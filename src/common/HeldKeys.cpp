@@ -44,126 +44,132 @@ HeldKeys::HeldKeys(Stream stream)
         fromWindowSystem_ = true;
         return;
     }
-    // Only a server that sends a held key as presses and one release gives a
-    // stream in which a release means the key is up.
+    // Only a server that sends a held key as presses and one release sends
+    // each release the program is sent as a move too.
     fromWindowSystem_ = platform::requestDetectableAutoRepeat() &&
-                        platform::watchSentKeys(this, [this](const platform::SentKey& s) { sent(s); });
+                        platform::watchKeyMoves(this, [this](const platform::KeyMove& m) { moved(m); });
 }
 
-void HeldKeys::record(const Entry& e)
+void HeldKeys::record(const Move& m)
 {
-    stream_.push_back(e);
-    if (stream_.size() > Kept)
-        stream_.pop_front();
+    moves_.push_back(m);
+    if (moves_.size() > Kept)
+        moves_.pop_front();
 }
 
-void HeldKeys::sent(const platform::SentKey& s)
+void HeldKeys::moved(const platform::KeyMove& m)
 {
-    // Only keys back from another program: a move between the program's own
-    // windows leaves it active, and a key held through it is still held
-    // (its release may be on its way).
-    if (s.kind == platform::SentKey::KeysBack) {
-        if (QGuiApplication::applicationState() != Qt::ApplicationActive)
-            letGoWhereUp(false);
+    record({m.scanCode, 0, m.time, m.down});
+}
+
+// Where the widgets' events stand in for the moves, a key down as the
+// program loses the keys is let go there, as far as the program can tell.
+void HeldKeys::keysLeft()
+{
+    if (fromWindowSystem_)
         return;
+    std::vector<Move> up;
+    for (int i = int(moves_.size()) - 1; i >= 0; --i) {
+        const Move& m = moves_[std::size_t(i)];
+        if (m.down && lastOf(m) == i)
+            up.push_back({m.scanCode, m.key, 0, false});
     }
-    record({s.scanCode, 0, s.time, s.kind == platform::SentKey::Press});
-}
-
-// A key let go while another program had the keys was let go there: the
-// program never saw the release. Once it has the keys back, a key the
-// window system says is up is up; where it cannot say (evenUnknown), a key
-// is taken as let go as the keys leave.
-void HeldKeys::letGoWhereUp(bool evenUnknown)
-{
-    std::vector<Entry> up;
-    for (int i = int(stream_.size()) - 1; i >= 0; --i) {
-        const Entry& s = stream_[std::size_t(i)];
-        if (!s.press || lastOf(s) != i)
-            continue; // a release, or not the key's last event
-        const std::optional<bool> down = platform::isKeyDown(s.scanCode);
-        if (down ? !*down : evenUnknown)
-            up.push_back({s.scanCode, s.key, 0, false});
-    }
-    for (const Entry& u : up)
+    for (const Move& u : up)
         record(u);
 }
 
-void HeldKeys::keysLeft()
-{
-    if (!fromWindowSystem_)
-        letGoWhereUp(true);
-}
-
-void HeldKeys::keysBack()
-{
-    if (!fromWindowSystem_)
-        letGoWhereUp(false);
-}
-
-// Where the widgets' events make the stream, an unmarked one joins it as it
-// comes.
+// Where the widgets' events stand in for the moves, an unmarked one joins
+// them as it comes.
 void HeldKeys::standIn(const QKeyEvent* e)
 {
     if (fromWindowSystem_ || e->isAutoRepeat())
         return;
-    const Entry s{e->nativeScanCode(), e->key(), quint32(e->timestamp()), isPress(e)};
+    const Move m{e->nativeScanCode(), e->key(), quint32(e->timestamp()), isPress(e)};
     // The press a shortcut was offered and the press itself are one.
-    const int last = lastOf(s);
-    if (s.press && s.time != 0 && last >= 0 && stream_[std::size_t(last)].press &&
-        stream_[std::size_t(last)].time == s.time)
+    const int last = lastOf(m);
+    if (m.down && m.time != 0 && last >= 0 && moves_[std::size_t(last)].down &&
+        moves_[std::size_t(last)].time == m.time)
         return;
-    record(s);
+    record(m);
 }
 
-// The entry of e in the stream, or -1.
+// The move of e itself, or -1.
 int HeldKeys::find(const QKeyEvent* e) const
 {
-    for (int i = int(stream_.size()) - 1; i >= 0; --i) {
-        const Entry& s = stream_[std::size_t(i)];
-        if (s.press == isPress(e) && s.time == quint32(e->timestamp()) &&
-            oneKey(s.scanCode, s.key, e->nativeScanCode(), e->key()))
+    for (int i = int(moves_.size()) - 1; i >= 0; --i) {
+        const Move& m = moves_[std::size_t(i)];
+        if (m.down == isPress(e) && m.time == quint32(e->timestamp()) &&
+            oneKey(m.scanCode, m.key, e->nativeScanCode(), e->key()))
             return i;
     }
     return -1;
 }
 
-// The last entry of the key before end (all: -1), or -1.
-int HeldKeys::lastOf(const Entry& of, int end) const
+// The last move of the key before end (all: -1), or -1.
+int HeldKeys::lastOf(const Move& of, int end) const
 {
-    for (int j = (end < 0 ? int(stream_.size()) : end) - 1; j >= 0; --j) {
-        const Entry& s = stream_[std::size_t(j)];
-        if (oneKey(s.scanCode, s.key, of.scanCode, of.key))
+    for (int j = (end < 0 ? int(moves_.size()) : end) - 1; j >= 0; --j) {
+        const Move& m = moves_[std::size_t(j)];
+        if (oneKey(m.scanCode, m.key, of.scanCode, of.key))
             return j;
     }
     return -1;
 }
 
-std::optional<bool> HeldKeys::downBefore(const QKeyEvent* e) const
+// By the server's moves. A press the server sent with no move of its own is
+// its repeat of a key held down: of the hold the key was in at that time,
+// where it went down while the program was watching.
+HeldKeys::Reading HeldKeys::readMoves(const QKeyEvent* e) const
 {
-    // Where the widgets make the stream, a marked event never joins it.
+    const int own = find(e);
+    if (own >= 0) {
+        if (isPress(e))
+            return {false, quint32(e->timestamp())};
+        const int before = lastOf(moves_[std::size_t(own)], own);
+        if (before < 0 || !moves_[std::size_t(before)].down)
+            return {false, std::nullopt};
+        return {true, moves_[std::size_t(before)].time};
+    }
+    // The key's last move by the event's time: the server's times only grow.
+    const quint32 time = quint32(e->timestamp());
+    for (int i = int(moves_.size()) - 1; i >= 0; --i) {
+        const Move& m = moves_[std::size_t(i)];
+        if (m.scanCode != e->nativeScanCode() || qint32(m.time - time) > 0)
+            continue;
+        if (m.down)
+            return {true, m.time};
+        break;
+    }
+    return {isPress(e), std::nullopt};
+}
+
+// By the widgets' own events, where they stand in for the moves.
+HeldKeys::Reading HeldKeys::readWidgets(const QKeyEvent* e) const
+{
+    // A marked event never joins them.
     if (!fromWindowSystem_ && e->isAutoRepeat())
-        return std::nullopt;
+        return {};
     const int i = find(e);
     if (i < 0)
-        return std::nullopt;
-    const int last = lastOf(stream_[std::size_t(i)], i);
+        return {};
+    const int last = lastOf(moves_[std::size_t(i)], i);
     if (last < 0)
-        return false;
-    const Entry& l = stream_[std::size_t(last)];
-    if (fromWindowSystem_ || !isPress(e))
-        return l.press;
+        return {false, std::nullopt};
+    const Move& l = moves_[std::size_t(last)];
+    if (!isPress(e))
+        return {l.down, std::nullopt};
     // A press of a key still down: only an event a window system sent
     // carries a scan code, so only it can tell.
-    if (l.press)
-        return e->nativeScanCode() != 0;
+    if (l.down)
+        return {e->nativeScanCode() != 0, std::nullopt};
     // The X server that cannot send presses only sends each repeat as a
     // release and a press of one time; when the press reaches the queue
     // late, the pair passes for a new press. No hand lets go and presses
     // again within the same millisecond.
     const int earlier = lastOf(l, last);
-    return e->timestamp() != 0 && l.time == quint32(e->timestamp()) && earlier >= 0 &&
-           stream_[std::size_t(earlier)].press;
+    return {e->timestamp() != 0 && l.time == quint32(e->timestamp()) && earlier >= 0 &&
+                moves_[std::size_t(earlier)].down,
+            std::nullopt};
 }
 
 HeldKeys::Down* HeldKeys::wentDown(const QKeyEvent* e)
@@ -187,17 +193,21 @@ HeldKeys::Verdict HeldKeys::judge(QWidget* w, const QKeyEvent* e)
 HeldKeys::Verdict HeldKeys::judgeAnew(QWidget* w, const QKeyEvent* e)
 {
     standIn(e);
-    const std::optional<bool> down = downBefore(e);
+    const bool byMoves = fromWindowSystem_ && e->nativeScanCode() != 0;
+    const Reading r = byMoves ? readMoves(e) : readWidgets(e);
     Down* d = wentDown(e);
-    const bool inItsWindow = d && d->window && windowOf(w) == d->window;
+    // Where the moves tell when the key went down, only the press it went
+    // down with counts: a key that went down elsewhere has no window here.
+    const bool itsHold = d && (!byMoves || (r.wentDownAt && d->time == *r.wentDownAt));
+    const bool inItsWindow = itsHold && d->window && windowOf(w) == d->window;
     if (e->type() == QEvent::KeyRelease) {
-        // A release the stream holds is the key's own; one it does not hold
-        // is taken as it is marked (half of a repeat, or the key's own).
-        if (!down && e->isAutoRepeat())
+        // A release nothing tells of is taken as it is marked (half of a
+        // repeat, or the key's own).
+        if (!r.downBefore && e->isAutoRepeat())
             return {inItsWindow, true};
-        return {!down.value_or(false) || inItsWindow, false};
+        return {!r.downBefore.value_or(false) || inItsWindow, false};
     }
-    if (!down.value_or(e->isAutoRepeat())) {
+    if (!r.downBefore.value_or(e->isAutoRepeat())) {
         // A fresh press: the key is down in this window from now on. The
         // same press judged again (offered to the shortcuts first, or handed
         // up the parents after a window opened and closed on it) keeps the

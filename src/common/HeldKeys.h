@@ -12,33 +12,30 @@ class QKeyEvent;
 class QWidget;
 
 namespace platform {
-struct SentKey;
+struct KeyMove;
 }
 
 // Which keys are down, and in which window each went down. The rule:
-// - a press of a key whose last event before it was a press is a repeat,
-//   however it is marked; a press after a release is fresh and always acts;
-// - a key acts only in the window it went down in: its repeats and its
-//   release go nowhere else, and nowhere at all once that window is gone;
-//   a repeat starts no shortcut.
-// "Its last event" is read from the stream of key events the window system
-// sent, in its order (platform::watchSentKeys): on X11 the server sends a
-// held key as presses and one release, and the program reads every one, a
-// release that Qt then drops for a window a modal one blocks too. Each event
-// a widget gets is judged by that stream up to itself, found by its server
-// time, scan code and kind; an event the stream does not hold (one no window
-// system sent) is taken as it is marked.
-// Where no such stream can be read (offscreen), the unmarked key events that
-// reach the widgets make the stream. There only an event with a scan code
-// (one a window system sent) can be a press of a key still down; a release
-// and a press of one time are a repeat too (an X server repeats so when it
-// cannot send presses only); and a key down as the keys leave the program
-// counts as let go where the window system cannot tell.
+// - a press is fresh when its key went down at its time, and a fresh press
+//   always acts; any other press the window system sends is a repeat, the
+//   server's own of a key held down, however Qt marked it;
+// - a key acts only in the window its fresh press went to: its repeats and
+//   its release go nowhere else, nowhere once that window is gone, and
+//   nowhere at all when it went down while no window of the program had the
+//   keys (held into the program); a repeat starts no shortcut.
+// On X11 the keys' moves come from the server (platform::watchKeyMoves):
+// every key that goes down or up, whichever window has the keys, so a
+// release that went elsewhere while the focus moved counts all the same.
+// An event no window system sent (no scan code) is taken as it is marked.
+// Where the moves cannot be read (offscreen), the unmarked key events that
+// reach the widgets stand in for them: a press with a scan code of a key
+// still down, or a release and a press of one time, is a repeat, and a key
+// down as the keys leave the program counts as let go.
 class HeldKeys : public QObject {
 public:
     enum class Stream {
         FromWindowSystem, // where it can be read; else the widgets' events
-        FedByHand,        // a stream of the window system's that sent() is given
+        FedByHand,        // the window system's moves, given to moved()
     };
     explicit HeldKeys(Stream stream = Stream::FromWindowSystem);
 
@@ -50,29 +47,32 @@ public:
     // its parents; they get the verdict the widget got.
     Verdict judge(QWidget* w, const QKeyEvent* e);
 
-    // What the window system sent, as it sent it.
-    void sent(const platform::SentKey& s);
-    // The program has lost or got back the keys (it is no longer, or again,
-    // the active application).
+    // A key went down or came up, as the window system tells it.
+    void moved(const platform::KeyMove& m);
+    // The program has lost the keys (it is no longer the active application).
     void keysLeft();
-    void keysBack();
 
 private:
-    struct Entry {
+    struct Move {
         quint32 scanCode = 0;
         int key = 0;
         quint32 time = 0;
-        bool press = false;
+        bool down = false;
     };
-    void record(const Entry& e);
-    void letGoWhereUp(bool evenUnknown);
-    Verdict judgeAnew(QWidget* w, const QKeyEvent* e);
+    // What the moves say of one event: whether its key was down just before
+    // it (of a press: whether it is a repeat), and when the key went down
+    // for the hold it belongs to. Nothing: not known.
+    struct Reading {
+        std::optional<bool> downBefore;
+        std::optional<quint32> wentDownAt;
+    };
+    void record(const Move& m);
+    Reading readMoves(const QKeyEvent* e) const;
+    Reading readWidgets(const QKeyEvent* e) const;
     void standIn(const QKeyEvent* e);
-    // Whether the key of e was down just before it, by the stream; nothing
-    // where the stream does not hold e.
-    std::optional<bool> downBefore(const QKeyEvent* e) const;
+    Verdict judgeAnew(QWidget* w, const QKeyEvent* e);
     int find(const QKeyEvent* e) const;
-    int lastOf(const Entry& of, int end = -1) const;
+    int lastOf(const Move& of, int end = -1) const;
     struct Down {
         quint32 scanCode;
         int key;
@@ -82,7 +82,7 @@ private:
     Down* wentDown(const QKeyEvent* e);
 
     bool fromWindowSystem_ = false;
-    std::deque<Entry> stream_; // oldest first
+    std::deque<Move> moves_; // oldest first
     std::vector<Down> wentDown_; // one a key: where its last fresh press went
     struct Judged {
         QEvent::Type type = QEvent::None;

@@ -3,11 +3,15 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWindow>
+#include <private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 #include <cstdlib>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 // The keyboard extension's header names a member "explicit".
 #define explicit explicit_
 #include <xcb/xkb.h>
@@ -28,10 +32,17 @@ xcb_connection_t* x11Connection()
     return c && !xcb_connection_has_error(c) ? c : nullptr;
 }
 
+// The time a release is stamped with: a millisecond early (see below).
+xcb_timestamp_t releaseTime(xcb_timestamp_t sent)
+{
+    return sent > 1 ? sent - 1 : sent;
+}
+
 // A child of its owner: it goes, and stops looking, when the owner does.
-class SentKeyFilter : public QObject, public QAbstractNativeEventFilter {
+class KeyMoveFilter : public QObject, public QAbstractNativeEventFilter {
 public:
-    SentKeyFilter(QObject* owner, std::function<void(const SentKey&)> seen) : QObject(owner), seen_(std::move(seen))
+    KeyMoveFilter(QObject* owner, uint8_t xinput, std::function<void(const KeyMove&)> seen)
+        : QObject(owner), xinput_(xinput), seen_(std::move(seen))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -40,45 +51,143 @@ public:
     {
         if (type != "xcb_generic_event_t")
             return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        switch (event->response_type & ~0x80) {
-        case XCB_KEY_PRESS:
-        case XCB_KEY_RELEASE: {
-            auto* key = static_cast<xcb_key_press_event_t*>(message);
-            const bool press = (event->response_type & ~0x80) == XCB_KEY_PRESS;
-            // The server sends a held key as presses only, so a release is
-            // the key's own. Qt still takes a release and a press of one
-            // millisecond for a repeat and marks both, and a press so marked
-            // starts no shortcut (a key tapped again at once, as tools and
-            // remote desktops send it): a millisecond earlier, the release
-            // pairs with nothing.
-            if (!press && key->time > 1)
-                --key->time;
-            seen_({press ? SentKey::Press : SentKey::Release, key->detail, key->time});
-            break;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        const uint8_t kind = event->response_type & ~0x80;
+        if (kind == XCB_GE_GENERIC) {
+            const auto* raw = static_cast<const xcb_input_raw_key_press_event_t*>(message);
+            if (raw->extension != xinput_ ||
+                (raw->event_type != XCB_INPUT_RAW_KEY_PRESS && raw->event_type != XCB_INPUT_RAW_KEY_RELEASE))
+                return false;
+            const bool down = raw->event_type == XCB_INPUT_RAW_KEY_PRESS;
+            seen_({down, raw->detail, down ? raw->time : releaseTime(raw->time)});
+            return true; // asked for here only: Qt has no use for it
         }
-        case XCB_FOCUS_IN:
-            seen_({SentKey::KeysBack, 0, 0});
-            break;
-        default:
-            break;
-        }
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
+            return false;
+        auto* key = static_cast<xcb_key_press_event_t*>(message);
+        const bool press = kind == XCB_KEY_PRESS;
+        // The server sends a held key as presses only, so a release is the
+        // key's own. Qt still takes a release and a press of one millisecond
+        // for a repeat and marks both, and a press so marked starts no
+        // shortcut (a key tapped again at once, as tools and remote desktops
+        // send it): a millisecond earlier, the release pairs with nothing.
+        if (!press)
+            key->time = releaseTime(key->time);
+        // A key event another program sent moves no key the server knows of,
+        // and is no repeat.
+        if (event->response_type & 0x80)
+            seen_({press, key->detail, key->time});
         return false; // only looked at: Qt goes on with it
     }
 
 private:
-    std::function<void(const SentKey&)> seen_;
+    uint8_t xinput_;
+    std::function<void(const KeyMove&)> seen_;
 };
+
+// Asks the server for every key going down and up, whichever window has the
+// keys: the raw key events of XInput 2, which are sent to the root window
+// and never for a repeat. The extension's opcode, or 0 where it cannot be had.
+uint8_t selectRawKeys(xcb_connection_t* c)
+{
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);
+    if (!ext || !ext->present)
+        return 0;
+    struct {
+        xcb_input_event_mask_t header;
+        uint32_t mask;
+    } keys{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+           XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_generic_error_t* error = xcb_request_check(c, xcb_input_xi_select_events_checked(c, root, 1, &keys.header));
+    const bool selected = !error;
+    free(error);
+    return selected ? ext->major_opcode : 0;
+}
 #endif
+
+// Hands the window system's key events to the window where() names, before
+// Qt looks at them. Qt takes one such handler at a time.
+class KeyRouter : public QObject,
+                  public QWindowSystemEventHandler
+#if QT_CONFIG(xcb)
+    ,
+                  public QAbstractNativeEventFilter
+#endif
+{
+public:
+    KeyRouter(QObject* owner, std::function<QWindow*(QWindow*)> where) : QObject(owner), where_(std::move(where))
+    {
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
+#if QT_CONFIG(xcb)
+        if (x11Connection())
+            QCoreApplication::instance()->installNativeEventFilter(this);
+#endif
+    }
+    ~KeyRouter() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
+
+    bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
+    {
+        if (event->type == QWindowSystemInterfacePrivate::Key) {
+            auto* key = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event);
+            // A key meant for no window goes to the focus window, as Qt sends it.
+            if (!key->nullWindow() && !takesKeys(key->window.data()))
+                key->window = where_(key->window.data());
+        }
+        return QWindowSystemEventHandler::sendEvent(event);
+    }
+
+#if QT_CONFIG(xcb)
+    // A key sent to a window that is gone by the time it is read (a box the
+    // key before it closed) is one Qt drops before it names a window: it is
+    // sent on as if to the window the keys belong in.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const uint8_t kind = static_cast<xcb_generic_event_t*>(message)->response_type & ~0x80;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
+            return false;
+        auto* key = static_cast<xcb_key_press_event_t*>(message);
+        if (!windowOf(key->event))
+            if (QWindow* to = where_(nullptr); to && to->handle())
+                key->event = xcb_window_t(to->winId());
+        return false;
+    }
+
+    static QWindow* windowOf(xcb_window_t id)
+    {
+        for (QWindow* w : QGuiApplication::allWindows())
+            if (w->handle() && w->winId() == id)
+                return w;
+        return nullptr;
+    }
+#endif
+
+private:
+    static bool takesKeys(QWindow* w)
+    {
+        return w && w->isVisible() && !QGuiApplicationPrivate::instance()->isWindowBlocked(w);
+    }
+
+    std::function<QWindow*(QWindow*)> where_;
+};
 
 } // namespace
 
-bool watchSentKeys(QObject* owner, std::function<void(const SentKey&)> seen)
+void routeKeys(QObject* owner, std::function<QWindow*(QWindow* meantFor)> where)
+{
+    new KeyRouter(owner, std::move(where));
+}
+
+bool watchKeyMoves(QObject* owner, std::function<void(const KeyMove&)> seen)
 {
 #if QT_CONFIG(xcb)
-    if (!x11Connection())
+    xcb_connection_t* c = x11Connection();
+    const uint8_t xinput = c ? selectRawKeys(c) : 0;
+    if (!xinput)
         return false;
-    new SentKeyFilter(owner, std::move(seen));
+    new KeyMoveFilter(owner, xinput, std::move(seen));
     return true;
 #else
     Q_UNUSED(owner);
@@ -112,24 +221,6 @@ bool requestDetectableAutoRepeat()
     return granted;
 #else
     return false;
-#endif
-}
-
-std::optional<bool> isKeyDown(quint32 nativeScanCode)
-{
-#if QT_CONFIG(xcb)
-    xcb_connection_t* c = x11Connection();
-    if (!c || nativeScanCode == 0 || nativeScanCode > 255)
-        return std::nullopt;
-    xcb_query_keymap_reply_t* reply = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
-    if (!reply)
-        return std::nullopt;
-    const bool down = reply->keys[nativeScanCode / 8] & (1u << (nativeScanCode % 8));
-    free(reply);
-    return down;
-#else
-    Q_UNUSED(nativeScanCode);
-    return std::nullopt;
 #endif
 }
 

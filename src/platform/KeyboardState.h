@@ -3,9 +3,9 @@
 #include <QtGlobal>
 
 class QObject;
+class QWindow;
 
 #include <functional>
-#include <optional>
 
 namespace platform {
 
@@ -17,25 +17,33 @@ namespace platform {
 // it cannot be had the repeats come as before.
 bool requestDetectableAutoRepeat();
 
-// Whether the key of this native scan code is down at this moment, or
-// nothing where the window system cannot tell.
-std::optional<bool> isKeyDown(quint32 nativeScanCode);
-
-// What the window system sends of the keys, as it sends it: every key event
-// of the program's connection, whatever window it is meant for, before Qt
-// routes it (Qt drops the keys of a window a modal one blocks), and the
-// moment a window of the program gets the keys.
-struct SentKey {
-    enum Kind { Press, Release, KeysBack } kind;
+// A key going down or coming up under the user's hand, whichever window
+// (the program's, another program's, none) has the keys. A key the server
+// repeats makes no move: a press the program is sent with no move of its
+// key at its time is a repeat.
+struct KeyMove {
+    bool down = false;
     quint32 scanCode = 0; // as QKeyEvent::nativeScanCode() gives it
-    quint32 time = 0;     // the server's, as QKeyEvent::timestamp() gives it
+    quint32 time = 0;     // the server's, as QKeyEvent::timestamp() gives it; a
+                          // release's as its key event is stamped (below)
 };
 
-// Hands every SentKey to seen from now on, as long as owner lives. False
-// where the window system's own stream cannot be read (offscreen, another
-// platform): nothing is handed on. Only once requestDetectableAutoRepeat
-// has been granted: a release is then always a key let go, and is stamped so
-// that Qt cannot take it for half of a repeat.
-bool watchSentKeys(QObject* owner, std::function<void(const SentKey&)> seen);
+// Hands every KeyMove to seen from now on, in the server's order and ahead
+// of the key events it causes, as long as owner lives. A key event another
+// program sent to a window of ours counts as a move too. False where the
+// window system cannot tell (offscreen, another platform, an X server
+// without XInput 2): nothing is handed on. Only once
+// requestDetectableAutoRepeat has been granted; each release the program is
+// sent is then stamped a millisecond early, so that Qt cannot take it and a
+// fresh press of the same millisecond for the two halves of a repeat.
+bool watchKeyMoves(QObject* owner, std::function<void(const KeyMove&)> seen);
+
+// A key event the window system sends to a window that cannot take it (one
+// a modal window blocks, a hidden one, one that is gone: Qt would drop it)
+// goes to the window where(meantFor) names instead (meantFor is null where
+// the window is gone), as long as owner lives. The window system's focus
+// follows a window the program shows or hides only after a while; the keys
+// typed meanwhile are the user's all the same.
+void routeKeys(QObject* owner, std::function<QWindow*(QWindow* meantFor)> where);
 
 } // namespace platform

@@ -1,6 +1,7 @@
-// The held-key rule on the window system's own stream of key events, which
-// runs ahead of what the widgets are handed and holds what Qt drops: fed by
-// hand here, in the orders an X server and Qt produce.
+// The held-key rule on the window system's own account of the keys going
+// down and up, whichever window had them, which runs ahead of what the
+// widgets are handed: fed by hand here, in the orders an X server and Qt
+// produce. The server's repeats make no move.
 #include "HeldKeys.h"
 #include "KeyboardState.h"
 
@@ -24,13 +25,14 @@ protected:
     QWidget* boxA = new QWidget(windowA.get());
     QWidget* boxB = new QWidget(windowB.get());
 
-    void press(quint32 time) { keys.sent({platform::SentKey::Press, Enter, time}); }
-    void release(quint32 time) { keys.sent({platform::SentKey::Release, Enter, time}); }
+    void down(quint32 time) { keys.moved({true, Enter, time}); }
+    void up(quint32 time) { keys.moved({false, Enter, time}); }
 
     // What a widget handed the event of this time is told.
-    HeldKeys::Verdict judge(QWidget* to, QEvent::Type type, quint32 time, bool marked = false)
+    HeldKeys::Verdict judge(QWidget* to, QEvent::Type type, quint32 time, bool marked = false,
+                            quint32 scanCode = Enter)
     {
-        QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, Enter, 0, 0, QStringLiteral("\r"), marked);
+        QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, scanCode, 0, 0, QStringLiteral("\r"), marked);
         e.setTimestamp(time);
         return keys.judge(to, &e);
     }
@@ -45,25 +47,25 @@ std::string said(HeldKeys::Verdict v)
 
 } // namespace
 
-// The release went to a window a modal one now blocks, and no widget got it;
-// the next press is fresh wherever it goes.
+// The release went to no window of the program (the focus passed elsewhere
+// as a box closed): no widget got it, and the next press is fresh all the
+// same, wherever it goes.
 TEST_F(HeldKeysStream, APressAfterAReleaseNoWidgetGotIsFresh)
 {
-    press(100);
-    release(110);
-    press(200);
+    down(100);
+    up(110);
+    down(900);
     EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 100)), Fresh);
-    EXPECT_EQ(said(judge(boxB, QEvent::KeyPress, 200)), Fresh);
+    EXPECT_EQ(said(judge(boxB, QEvent::KeyPress, 900)), Fresh);
+    EXPECT_EQ(said(judge(boxB, QEvent::KeyRelease, 950)), Fresh);
 }
 
-// The stream holds the whole hold before the widgets are handed its first
-// press: each is judged by what came before it, not by the key's state now.
-TEST_F(HeldKeysStream, EachEventIsJudgedByTheStreamUpToItself)
+// The moves hold the whole hold before the widgets are handed its first
+// press: each press is judged by whether its key went down at its time.
+TEST_F(HeldKeysStream, APressWithNoMoveOfItsOwnIsARepeat)
 {
-    press(100);
-    press(400);
-    press(430);
-    release(460);
+    down(100);
+    up(460);
     EXPECT_EQ(said(judge(boxA, QEvent::ShortcutOverride, 100)), Fresh);
     EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 100)), Fresh);
     // A repeat is offered to no shortcut, and acts where the key went down.
@@ -76,25 +78,48 @@ TEST_F(HeldKeysStream, EachEventIsJudgedByTheStreamUpToItself)
 }
 
 // Qt marks a press that follows a release of the same millisecond as a
-// repeat; the stream knows it for a fresh one.
+// repeat; its move says it is a fresh one.
 TEST_F(HeldKeysStream, AFreshPressMarkedAsARepeatIsFresh)
 {
-    press(100);
-    release(180);
-    press(180);
+    down(100);
+    up(180);
+    down(180);
     EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 100)), Fresh);
     EXPECT_EQ(said(judge(boxA, QEvent::KeyRelease, 180, true)), Fresh);
     EXPECT_EQ(said(judge(boxB, QEvent::KeyPress, 180, true)), Fresh);
+}
+
+// A key that went down while another program had the keys, or before the
+// program watched them, is held into the program: its repeats act nowhere,
+// though the window they reach had the key's last press of its own, until it
+// is let go and pressed anew.
+TEST_F(HeldKeysStream, AKeyHeldIntoTheProgramActsNowhereUntilPressedAnew)
+{
+    down(10);
+    up(20);
+    down(300); // elsewhere: no widget is handed it
+    up(700);
+    down(900);
+    EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 10)), Fresh);
+    EXPECT_EQ(said(judge(boxA, QEvent::KeyRelease, 20)), Fresh);
+    EXPECT_EQ(said(judge(boxA, QEvent::ShortcutOverride, 600)), Nowhere);
+    EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 600)), Nowhere);
+    EXPECT_EQ(said(judge(boxA, QEvent::KeyRelease, 700)), Nowhere);
+    EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 900)), Fresh);
+
+    HeldKeys atStart{HeldKeys::Stream::FedByHand};
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, Enter, 0, 0, QStringLiteral("\r"));
+    repeat.setTimestamp(5000);
+    EXPECT_EQ(said(atStart.judge(boxA, &repeat)), Nowhere);
 }
 
 // Once the window the key went down in is gone, the key acts nowhere until
 // it is let go; pressed anew, it acts again.
 TEST_F(HeldKeysStream, AKeyWhoseWindowIsGoneActsNowhereUntilLetGo)
 {
-    press(100);
-    press(400);
-    release(460);
-    press(900);
+    down(100);
+    up(460);
+    down(900);
     EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 100)), Fresh);
     windowA.reset();
     EXPECT_EQ(said(judge(boxB, QEvent::KeyPress, 400)), Nowhere);
@@ -102,13 +127,11 @@ TEST_F(HeldKeysStream, AKeyWhoseWindowIsGoneActsNowhereUntilLetGo)
     EXPECT_EQ(said(judge(boxB, QEvent::KeyPress, 900)), Fresh);
 }
 
-// An event no window system sent (the stream does not hold it) is taken as
-// it is marked.
-TEST_F(HeldKeysStream, AnEventTheStreamDoesNotHoldIsTakenAsMarked)
+// An event no window system sent (it has no scan code) is taken as it is
+// marked.
+TEST_F(HeldKeysStream, AnEventNoWindowSystemSentIsTakenAsMarked)
 {
-    press(100);
-    EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 100)), Fresh);
-    EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 5000)), Fresh);
-    EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 5000, true)), Repeat);
-    EXPECT_EQ(said(judge(boxB, QEvent::KeyPress, 5000, true)), Nowhere);
+    EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 5000, false, 0)), Fresh);
+    EXPECT_EQ(said(judge(boxA, QEvent::KeyPress, 5030, true, 0)), Repeat);
+    EXPECT_EQ(said(judge(boxB, QEvent::KeyPress, 5060, true, 0)), Nowhere);
 }

@@ -5,6 +5,8 @@
 #include "MDI.h"
 #include "frmAbout.h"
 #include "frmMainKundali.h"
+#include "frmMainZodiac.h"
+#include "frmMatch.h"
 #include "frmSaveZodiac.h"
 #include "frmSunSign.h"
 #include "frmTimeZone.h"
@@ -118,6 +120,58 @@ void tap(xcb_keycode_t code, uint32_t ms)
     fakeKey(XCB_KEY_RELEASE, code, ms);
 }
 
+// Types text as a quick typist does, every key let go at once and nothing
+// waited for: Shift for a capital.
+void typeAhead(const QString& text)
+{
+    static const xcb_keycode_t shift = keyCodeOf(0xffe1);
+    for (QChar c : text) {
+        const xcb_keycode_t code = keyCodeOf(c.toLower().unicode());
+        if (c.isUpper())
+            fakeKey(XCB_KEY_PRESS, shift);
+        tap(code, 0);
+        if (c.isUpper())
+            fakeKey(XCB_KEY_RELEASE, shift);
+    }
+}
+
+// A window of another program, on a connection of its own, that takes the
+// keys as a window manager would hand them to it.
+class OtherProgram {
+public:
+    OtherProgram() : c_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(c_))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        window_ = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 40, 40, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(c_, window_);
+        xcb_flush(c_);
+    }
+    ~OtherProgram() { xcb_disconnect(c_); }
+
+    // True once its window has the keys.
+    bool takeKeys()
+    {
+        if (xcb_connection_has_error(c_))
+            return false;
+        // It can have them only once it is on screen.
+        return QTest::qWaitFor([this] {
+            xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, window_, XCB_CURRENT_TIME);
+            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+            const bool has = focus && focus->focus == window_;
+            free(focus);
+            return has;
+        });
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_window_t window_ = 0;
+};
+
 // Closes a modal window that a test left open, so nothing waits on it.
 void closeModal(QWidget* w)
 {
@@ -126,6 +180,25 @@ void closeModal(QWidget* w)
     else
         w->close();
 }
+
+// Closes every modal window still open 20 s after it starts, and every 20 s
+// from then on, so a test that left one open fails instead of hanging in its
+// loop.
+class ModalRescue : public QObject {
+public:
+    ModalRescue()
+    {
+        timer_.setInterval(20000);
+        connect(&timer_, &QTimer::timeout, this, [] {
+            while (QWidget* m = QApplication::activeModalWidget())
+                closeModal(m);
+        });
+    }
+    void start() { timer_.start(); }
+
+private:
+    QTimer timer_;
+};
 
 // Runs step on the next modal window (not `after`) once it has the keys,
 // from within its own modal loop. Should none come in time, every modal
@@ -143,13 +216,6 @@ public:
             auto step = std::move(step_);
             step(m);
         });
-        rescue_.setSingleShot(true);
-        rescue_.setInterval(20000);
-        connect(&rescue_, &QTimer::timeout, this, [this] {
-            poll_.stop();
-            while (QWidget* m = QApplication::activeModalWidget())
-                closeModal(m);
-        });
     }
     void then(std::function<void(QWidget*)> step, QWidget* after = nullptr)
     {
@@ -160,7 +226,8 @@ public:
     }
 
 private:
-    QTimer poll_, rescue_;
+    QTimer poll_;
+    ModalRescue rescue_;
     std::function<void(QWidget*)> step_;
     QPointer<QWidget> after_;
 };
@@ -596,4 +663,137 @@ TEST_F(HeldKeysOnX11, AKeyTappedTwiceInOneMillisecondStartsItsShortcutTwice)
         xcb_test_fake_input(c, type, f9, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(c);
     EXPECT_TRUE(QTest::qWaitFor([&] { return started == 2; })) << started;
+}
+
+// The Enter that closes a box goes down in the box; the box goes at once,
+// and while the window manager passes the keys back, its release goes to
+// another program's window. A fresh tap after that opens the box again,
+// round after round.
+TEST_F(HeldKeysOnX11, AFreshTapActsThoughTheReleaseBeforeItWentElsewhere)
+{
+    OtherProgram other;
+    platform::QtDesktop real;
+    desk.onMessage = [&](const FakeDesktop::Message& m) { real.MsgBox(m.text, m.buttons, m.icon, {}); };
+    ASSERT_TRUE(focusOn(input->txtMName));
+    forms::setModalLoops(true);
+    NextModal next;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        bool closed = false, releasedElsewhere = false, done = false;
+        next.then([&](QWidget* box) {
+            QPointer<QWidget> b = box;
+            serverEventsHandled();
+            fakeKey(XCB_KEY_PRESS, enter);
+            closed = QTest::qWaitFor([&] { return !b || !b->isVisible(); });
+            releasedElsewhere = other.takeKeys();
+            fakeKey(XCB_KEY_RELEASE, enter);
+            serverEventsHandled();
+            (void)keysBackTo(&mdi());
+            if (b && b->isVisible())
+                closeModal(b);
+            done = true;
+        });
+        tap(enter, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(releasedElsewhere);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == input->txtMName; }));
+    }
+    ASSERT_EQ(desk.messages.size(), 3u);
+    EXPECT_EQ(desk.messages[2].text, frmMainKundali::OnlyCharactersMessage);
+}
+
+// Keys typed on at full speed through a box that one of them opens: the
+// ones after it reach the box before the window system gives it the focus,
+// and the ones after the box is gone reach the window under it.
+TEST_F(HeldKeysOnX11, KeysTypedAheadThroughABoxReachTheWindowThatHasThem)
+{
+    platform::QtDesktop real;
+    desk.onMessage = [&](const FakeDesktop::Message& m) { real.MsgBox(m.text, m.buttons, m.icon, {}); };
+    forms::setModalLoops(true);
+    ModalRescue rescue;
+    rescue.start();
+
+    // Enter, Enter on the sun-sign check with no names: the box opens and
+    // the second Enter closes it.
+    QTest::mouseClick(mdi().cmdCallMainForm[5], Qt::LeftButton);
+    frmMainZodiac& zodiac = forms::get<frmMainZodiac>();
+    ASSERT_TRUE(focusOn(zodiac.cmdSunSign));
+    tap(enter, 0);
+    tap(enter, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.messages.empty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(desk.messages[0].text, QStringLiteral("Please Enter Your Name"));
+
+    // In the Kundali name box, which refuses Enter with a box of its own.
+    desk.messages.clear();
+    QTest::mouseClick(mdi().cmdCallMainForm[1], Qt::LeftButton);
+    frmMainKundali& kundali = forms::get<frmMainKundali>();
+    ASSERT_TRUE(focusOn(kundali.txtMName));
+    typeAhead(QStringLiteral("Ann"));
+    tap(enter, 0);
+    tap(enter, 0);
+    typeAhead(QStringLiteral("Lee"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kundali.txtMName->text() == QStringLiteral("AnnLee"); }))
+        << kundali.txtMName->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text, frmMainKundali::OnlyCharactersMessage);
+}
+
+// Typing on at full speed after the Enter that closes a box: the keys after
+// it were sent to the box, which is gone by the time they are read, and
+// reach the window under it.
+TEST_F(HeldKeysOnX11, KeysTypedOnAfterTheEnterThatClosesABoxReachTheWindowUnderIt)
+{
+    platform::QtDesktop real;
+    desk.onMessage = [&](const FakeDesktop::Message& m) { real.MsgBox(m.text, m.buttons, m.icon, {}); };
+    const xcb_keycode_t one = keyCodeOf('1');
+    ASSERT_NE(one, 0);
+    QLineEdit* name = input->txtMName;
+    ASSERT_TRUE(focusOn(name));
+    forms::setModalLoops(true);
+    NextModal next;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        name->clear();
+        bool done = false;
+        next.then([&](QWidget*) {
+            serverEventsHandled();
+            tap(enter, 0);
+            typeAhead(QStringLiteral("Abcdefghij"));
+            done = true;
+        });
+        tap(one, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return name->text() == QStringLiteral("Abcdefghij"); }))
+            << name->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
+    }
+}
+
+// Enter goes down while another program has the keys and is held as the
+// keys come to the program, on the Astro launcher: its repeats open
+// nothing. Let go and tapped anew, it opens the Astro test.
+TEST_F(HeldKeysOnX11, AKeyHeldIntoTheProgramActsNowhereUntilPressedAnew)
+{
+    forms::unload<frmMainKundali>();
+    QPushButton* astro = mdi().cmdCallMainForm[0];
+    ASSERT_TRUE(focusOn(astro));
+    OtherProgram other;
+    ASSERT_TRUE(other.takeKeys());
+    ServerPresses sent(enter);
+    fakeKey(XCB_KEY_PRESS, enter);
+    ASSERT_TRUE(serverEventsHandled());
+    ASSERT_TRUE(keysBackTo(&mdi()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count >= 4; }));
+    fakeKey(XCB_KEY_RELEASE, enter);
+    ASSERT_TRUE(serverEventsHandled());
+    ASSERT_TRUE(testwait::buttonsReleased());
+    EXPECT_FALSE(forms::isLoaded<frmMatch>());
+    EXPECT_EQ(QApplication::focusWidget(), astro);
+
+    tap(enter, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return forms::isLoaded<frmMatch>(); }));
 }
