@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
@@ -63,6 +65,81 @@ void addCloseKey(QMdiSubWindow* frame)
     close->setAutoRepeat(false); // a held key closes one window
 }
 
+// A frame whose window is minimised still shows and moves the keys. Qt
+// leaves them on the bar it shrinks to, unmarked, and keeps Tab inside the
+// frame, where nothing is left to take it. Here the bar marks the focus as
+// the launchers do (a dark frame), Enter restores the window as the bar's
+// restore box does, and Tab and Shift+Tab go on along the main window's tab
+// stops, which lead back to the bar.
+class DocumentFrame : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && isMinimized() && minimisedKey(static_cast<QKeyEvent*>(e)))
+            return true;
+        return QMdiSubWindow::event(e);
+    }
+
+    void paintEvent(QPaintEvent* e) override
+    {
+        QMdiSubWindow::paintEvent(e);
+        if (!isMinimized() || !hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+
+    // Qt draws nothing anew as the focus comes and goes; the mark is drawn
+    // and taken away.
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QMdiSubWindow::focusInEvent(e);
+        if (isMinimized())
+            update();
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QMdiSubWindow::focusOutEvent(e);
+        if (isMinimized())
+            update();
+    }
+
+private:
+    bool minimisedKey(const QKeyEvent* k)
+    {
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+            showNormal();
+            return true;
+        }
+        if (k->key() == Qt::Key_Tab && mods == Qt::NoModifier)
+            return tabOut(true);
+        if (k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && mods == Qt::ShiftModifier))
+            return tabOut(false);
+        return false;
+    }
+
+    // The next (previous) control along the main window's tab chain that
+    // takes the focus by Tab, outside this frame.
+    bool tabOut(bool forward)
+    {
+        for (QWidget* w = this;;) {
+            w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (!w || w == this)
+                return true;
+            if (isAncestorOf(w) || w->window() != window() || !w->isVisible() || !w->isEnabled() ||
+                (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+                continue;
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+};
+
 } // namespace
 
 DocumentView::DocumentView(QMdiArea* area) : QObject(area), area_(area)
@@ -80,7 +157,9 @@ QMdiArea* DocumentView::area() const
 
 QMdiSubWindow* DocumentView::frame(Form* window)
 {
-    QMdiSubWindow* sub = area_->addSubWindow(window);
+    auto* sub = new DocumentFrame(area_->viewport());
+    sub->setWidget(window);
+    area_->addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->hide();
     kept_[sub].frame = sub;

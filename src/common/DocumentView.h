@@ -29,6 +29,10 @@ class QMdiSubWindow;
 // view scrolls the area just enough to show it, as a scroll area does
 // (QScrollArea::ensureWidgetVisible); a click never moves the view.
 // Ctrl+F4 closes the child window that has the focus as its close box does.
+// A minimised window leaves the keys on the bar it shrinks to, marked there:
+// Enter brings it back as the bar's restore box does, and Tab and Shift+Tab
+// go on along the main window's tab stops (the launchers, Exit), which lead
+// back to the bar.
 class DocumentView : public QObject {
     Q_OBJECT
 public:

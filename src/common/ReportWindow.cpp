@@ -38,7 +38,7 @@ bool isCloseKey(const QKeyEvent* e)
 
 bool ReportWindow::event(QEvent* e)
 {
-    if (e->type() == QEvent::ShortcutOverride && isShownModal() && isCloseKey(static_cast<QKeyEvent*>(e))) {
+    if (e->type() == QEvent::ShortcutOverride && isCloseKey(static_cast<QKeyEvent*>(e))) {
         e->accept();
         return true;
     }
@@ -47,7 +47,7 @@ bool ReportWindow::event(QEvent* e)
 
 void ReportWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (isShownModal() && isCloseKey(e)) {
+    if (isCloseKey(e)) {
         e->accept();
         Unload();
         return;

@@ -44,7 +44,8 @@ public:
 
 protected:
     // Escape (as in a dialog) and Ctrl+F4 (as in a document window) close a
-    // report window that waits modally, as its close box does.
+    // report window as its close box does, whether it waits modally or not
+    // (the numerology readings do not).
     void keyPressEvent(QKeyEvent* e) override;
     // Claims those keys first, so no shortcut of another window takes them.
     bool event(QEvent* e) override;

@@ -504,7 +504,7 @@ void frmMainKundali::cmdCalculate_Click()
     vc::BuildKutaSummary();
 
     ShowKutaScoreTable();
-    WriteMatchReport(forms::get<frmVedicResult>().RTB, false);
+    forms::get<frmVedicResult>().WriteInterpretation();
     forms::get<frmVedicResult>().Show();
     Unload();
     HideWelcomePanel();

@@ -428,6 +428,7 @@ void frmVedicResult::buildMatchTab()
     RTB = new RichTextBox(fraInterpretation);
     placeLook(RTB);
     RTB->setObjectName(QStringLiteral("RTB"));
+    setTextBoxFocusFrame(RTB);
     placeTwips(RTB, 120, 360, 10965, 3495);
     lblHyperlink =
         linkLabel(QStringLiteral("For a detailed analysis of your match visit ") + SiteBaseAddress, fraInterpretation);

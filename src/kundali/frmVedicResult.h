@@ -157,6 +157,9 @@ public:
     QAction* mnuAbout;
 
     void Form_Load() override;
+    // Appends the match's interpretation to RTB and puts the caret back at
+    // its start, so the keys read it from the top.
+    void WriteInterpretation();
     void cmdBack_Click();
     void cmdSave_Click();
     void mnuBack_Click();

@@ -196,6 +196,14 @@ void WriteMatchReport(RichTextBox* box, bool withFooters)
     WriteKundaliRuns(box, MatchReportRuns(withFooters));
 }
 
+void frmVedicResult::WriteInterpretation()
+{
+    WriteMatchReport(RTB, false);
+    // The runs leave the caret at the end, from where one key down would
+    // throw the view to the last line.
+    RTB->setSelStart(0);
+}
+
 void frmVedicResult::cmdSave_Click()
 {
     const int index = TSAll->SelectedItem();

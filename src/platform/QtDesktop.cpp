@@ -5,14 +5,18 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QStyle>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -64,6 +68,45 @@ QWidget* dialogParent()
 {
     return QApplication::activeWindow();
 }
+
+// The file dialog's icons and types, from what a folder's listing tells of
+// each entry: its name and its kind. Qt's own reads the start of a file
+// whose name it does not know, on the program's one thread, and the
+// desktop's icon theme may do the same: a file whose read waits (the kernel
+// log in /proc, a device or a network file behind a plain name) would hold
+// the dialog, and the program, for good.
+class TypesByName : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        QStyle* style = QApplication::style();
+        if (info.isRoot())
+            return icon(Drive);
+        if (info.isDir() && info.isSymLink())
+            return style->standardIcon(QStyle::SP_DirLinkIcon);
+        if (info.isDir())
+            return info.absoluteFilePath() == QDir::homePath() ? style->standardIcon(QStyle::SP_DirHomeIcon)
+                                                               : icon(Folder);
+        if (info.isFile())
+            return info.isSymLink() ? style->standardIcon(QStyle::SP_FileLinkIcon) : icon(File);
+        return {};
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info); // a drive, a folder, a link or a device: never read
+        const QMimeType byName = names_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        if (byName.isDefault())
+            return QCoreApplication::translate("QAbstractFileIconProvider", "File");
+        return byName.comment().isEmpty() ? byName.name() : byName.comment();
+    }
+
+private:
+    QMimeDatabase names_;
+};
 
 } // namespace
 
@@ -159,7 +202,9 @@ void QtDesktop::OpenUrl(const QString& address)
 static bool runFileDialog(CommonDialog& dlg, bool save)
 {
     ReturnToOpener opener;
+    TypesByName types; // outlives the dialog
     QFileDialog fd(dialogParent(), dlg.DialogTitle.isEmpty() ? ApplicationTitle : dlg.DialogTitle);
+    fd.setIconProvider(&types);
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = qtNameFilters(dlg.Filter);

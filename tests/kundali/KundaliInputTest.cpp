@@ -12,6 +12,8 @@
 #include "Engine.h"
 #include "LatLongLookup.h"
 #include "RichTextBox.h"
+#include "ScreenChecks.h"
+#include "TabStrip.h"
 #include "TextBox.h"
 #include "TestWindow.h"
 #include "Twips.h"
@@ -26,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -751,6 +754,46 @@ TEST_F(KundaliInput, MatchRunsTheEngineForBothAndFillsTheScoreTable)
     EXPECT_FALSE(r.frame()->isHidden());
     EXPECT_FALSE(forms::isLoaded<frmMainKundali>());
     EXPECT_FALSE(WelcomePanelVisible());
+}
+
+// The interpretation the match writes, reached by Tab: its box marks the
+// focus as the value boxes do, and the caret is at the start, so Down and
+// PageDown read on from the top.
+TEST_F(KundaliInput, TheInterpretationMarksItsFocusAndTheKeysReadItFromTheTop)
+{
+    frmMainKundali& w = shownInput();
+    fillBoy(w, asha());
+    fillGirl(w, ben());
+    QTest::mouseClick(w.cmdCalculate, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(forms::isLoaded<frmVedicResult>());
+    frmVedicResult& r = forms::get<frmVedicResult>();
+    RichTextBox* box = r.RTB;
+    QTest::mouseClick(r.TSD, Qt::LeftButton, {}, r.TSD->TabRect(3).center());
+    ASSERT_TRUE(box->isVisible());
+    for (int i = 0; i < 5 && QApplication::focusWidget() != box; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+
+    EXPECT_EQ(box->textCursor().position(), 0);
+    const QImage focused = box->grab().toImage();
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_NE(QApplication::focusWidget(), box);
+    const int marked = screenchecks::plainlyChangedPixels(focused, box->grab().toImage());
+    EXPECT_TRUE(screenchecks::plainMark(marked, box)) << marked << " pixels";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+
+    // Longer than two views, so a throw to the end would show.
+    QScrollBar* v = box->verticalScrollBar();
+    ASSERT_GT(v->maximum(), 2 * v->pageStep());
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(v->value(), 0);
+    EXPECT_GT(box->textCursor().position(), 0);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    EXPECT_GT(v->value(), 0);
+    EXPECT_LE(v->value(), v->pageStep());
+    EXPECT_LT(box->textCursor().position(), box->TextLength() / 2);
 }
 
 TEST_F(KundaliInput, ZoneSignDirectionsAndDaylightSavingReachTheEngine)

@@ -1,6 +1,7 @@
 // The Kundali report window and the reading file: saving the four values,
 // opening them again, and refusing files that are no reading.
 #include "KundaliWindowSupport.h"
+#include "OpenWatch.h"
 #include "SaveTargets.h"
 
 #include "frmSaveKundali.h"
@@ -28,10 +29,8 @@
 
 #include <csignal>
 #include <random>
-#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace kundalitest;
 using platform::MsgIcon;
@@ -82,32 +81,6 @@ std::vector<std::string> records()
     out.insert(out.end(), s.KutaScoreTable.begin(), s.KutaScoreTable.end());
     return out;
 }
-
-// Tells whether any of the names it watches was opened.
-class OpenWatch {
-public:
-    OpenWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
-    ~OpenWatch()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    OpenWatch(const OpenWatch&) = delete;
-    OpenWatch& operator=(const OpenWatch&) = delete;
-
-    bool watch(const QString& path)
-    {
-        return fd_ >= 0 && ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN) >= 0;
-    }
-    bool any() const
-    {
-        alignas(inotify_event) char buffer[4096];
-        return ::read(fd_, buffer, sizeof buffer) > 0;
-    }
-
-private:
-    int fd_;
-};
 
 // Refuses every write to a regular file while it lives.
 class NoFileWrites {

@@ -71,7 +71,7 @@ protected:
                                      const std::string& boyNakshatra, const std::string& girlNakshatra)
     {
         frmVedicResult& w = FillKundaliMatch(boySign, girlSign, boyNakshatra, girlNakshatra);
-        WriteMatchReport(w.RTB, false);
+        w.WriteInterpretation();
         mdi().show();
         w.Show();
         HideWelcomePanel();

@@ -264,6 +264,65 @@ TEST_F(NumerologyResults, BackAfterTheInputWindowClosedOpensAFreshOne)
     EXPECT_TRUE(WelcomePanelVisible());
 }
 
+// Escape closes a reading as it closes every other report window, from
+// whichever of its controls has the keys, and the keys go back to the
+// button that opened it, clicked or pressed by a key.
+TEST_F(NumerologyResults, EscapeClosesAReadingAndTheKeysGoBackToTheButtonThatOpenedIt)
+{
+    showMain();
+    frmMainNumerology& w = filled();
+    struct Case {
+        const char* name;
+        QPushButton* button;
+        std::function<NumerologyResultWindow&()> reading;
+    };
+    const Case cases[] = {
+        {"the comprehensive reading", w.cmdCR, [this]() -> NumerologyResultWindow& { return comprehensive(); }},
+        {"the life-path reading", w.cmdLP, []() -> NumerologyResultWindow& { return forms::get<frmDisp>(); }},
+        {"the destiny reading", w.cmdD, []() -> NumerologyResultWindow& { return forms::get<frmDisp>(); }},
+    };
+    // Where the keys are in the reading when Escape is pressed.
+    const std::function<QWidget*(NumerologyResultWindow&)> places[] = {
+        [](NumerologyResultWindow& r) -> QWidget* { return r.RTB; },
+        [](NumerologyResultWindow& r) -> QWidget* { return r.cmdBack; },
+        [](NumerologyResultWindow& r) -> QWidget* { return r.cmdSave; },
+    };
+    for (const Case& c : cases) {
+        for (const auto& place : places) {
+            for (const bool byKey : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (byKey ? ", opened by Enter" : ", opened by a click"));
+                if (byKey) {
+                    c.button->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(c.button, Qt::Key_Return);
+                } else {
+                    click(c.button);
+                }
+                NumerologyResultWindow& r = c.reading();
+                ASSERT_TRUE(r.isVisible());
+                // A click in the text, then Tab along to the control.
+                QWidget* in = place(r);
+                QTest::mouseClick(r.RTB->viewport(), Qt::LeftButton);
+                for (int i = 0; i < 4 && QApplication::focusWidget() != in; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), in);
+                const std::string name = r.formName();
+
+                QTest::keyClick(in, Qt::Key_Escape);
+                // The window goes once control is back in the event loop.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+                EXPECT_FALSE(forms::isLoaded(name)) << in->objectName().toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), c.button) << in->objectName().toStdString();
+                EXPECT_EQ(mdi().area->activeSubWindow(), w.frame());
+                if (forms::isLoaded(name))
+                    forms::unload(name);
+            }
+        }
+    }
+    EXPECT_TRUE(forms::isLoaded<frmMainNumerology>());
+    EXPECT_TRUE(desk.dialogs.empty());
+}
+
 TEST_F(NumerologyResults, TheLauncherUnloadsBothResultWindows)
 {
     frmMainNumerology& w = filled();

@@ -5,8 +5,9 @@
 // focus is where the user left it, whatever report was opened and closed
 // before; a report opened from a maximised, scrolled result gives the result
 // back so. The keys bring the focus into view, a click leaves the view be,
-// and Ctrl+F4 closes a window as its close box does. Also run on 1920x1080
-// at a scale of 2.
+// and Ctrl+F4 closes a window as its close box does. A minimised window
+// leaves the keys on its bar, marked, from where Tab goes on to the
+// launchers and Enter brings it back. Also run on 1920x1080 at a scale of 2.
 #include "ChineseCalculation.h"
 #include "KundaliMatchSteps.h"
 #include "MoonSignRules.h"
@@ -34,6 +35,7 @@
 #include "Waits.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -673,6 +675,177 @@ TEST_F(ChildWindowViewOnScreen, CtrlF4ClosesAWindowAsItsCloseBoxDoes)
                 settle();
             }
         }
+    }
+}
+
+// Minimised by its frame, a window leaves the keys on the bar it shrinks to,
+// marked there. Tab goes round the main window's tab stops (the launchers,
+// Exit) and back to the bar, Shift+Tab the other way; Enter on the bar
+// brings the window back as the bar's restore box does, with the view and
+// the focus the user had; Enter on a launcher opens its test.
+TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAndMovesThem)
+{
+    struct Case {
+        const char* name;
+        std::function<Form&()> open;
+        bool maximised;
+    };
+    const Case cases[] = {
+        {"the Zodiac input, the focus in the partner's name",
+         []() -> Form& {
+             frmMainZodiac& w = zodiacInput();
+             realClick(w.txtNameF);
+             return w;
+         },
+         false},
+        {"the sun-sign result", sunSignResult, false},
+        {"the Kundali result, maximised", kundaliResult, true},
+    };
+    MDI& m = mdi();
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+        settle();
+    };
+    std::vector<QWidget*> stops(m.cmdCallMainForm.begin(), m.cmdCallMainForm.end());
+    stops.push_back(m.cmdExit);
+    // The ways to bring it back: the bar's restore box, Enter, and Restore
+    // in the window menu the menu key opens.
+    enum class Back { RestoreBox, Enter, WindowMenu };
+    for (const Case& c : cases) {
+        // The view, the focus and the frame once the window is back.
+        std::string byRestoreBox;
+        for (const Back back : {Back::RestoreBox, Back::Enter, Back::WindowMenu}) {
+            const char* way[] = {", restore box", ", Enter", ", window menu"};
+            const std::string state = std::string(c.name) + way[static_cast<int>(back)];
+            SCOPED_TRACE(state);
+            Form& w = c.open();
+            const std::string name = w.formName();
+            QMdiSubWindow* sub = frameOf(w);
+            ASSERT_NE(sub, nullptr);
+            titleBarInView(sub);
+            if (c.maximised)
+                maximise(sub, false);
+            ASSERT_EQ(sub->isMaximized(), c.maximised);
+            QWidget* mine = QApplication::focusWidget();
+            ASSERT_TRUE(mine && w.isAncestorOf(mine));
+            const std::string before = mine->objectName().toStdString() + " at " + std::to_string(view().x()) + "," +
+                                       std::to_string(view().y());
+
+            if (c.maximised)
+                clickMenuBarBox(QStyle::SC_MdiMinButton);
+            else
+                restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarMinButton));
+            ASSERT_TRUE(sub->isMinimized());
+            ASSERT_TRUE(whole(sub));
+            EXPECT_EQ(QApplication::focusWidget(), sub);
+            const QImage marked = sub->grab().toImage();
+
+            // Round the tab stops and back to the bar, which is marked only
+            // while it has the keys; then the other way.
+            for (QWidget* stop : stops) {
+                key(Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), stop) << "not on " << stop->objectName().toStdString();
+            }
+            const int changed = plainlyChangedPixels(marked, sub->grab().toImage());
+            EXPECT_TRUE(plainMark(changed, sub)) << changed << " pixels";
+            key(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), sub);
+            EXPECT_EQ(plainlyChangedPixels(marked, sub->grab().toImage()), 0);
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), m.cmdExit);
+            key(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), sub);
+            EXPECT_TRUE(sub->isMinimized()) << "Tab onto the bar restored the window";
+
+            if (back == Back::Enter) {
+                key(Qt::Key_Return);
+            } else if (back == Back::WindowMenu) {
+                // The menu key: the window system asks the focused control
+                // for its context menu (the offscreen platform does not), and
+                // the frame runs its window menu until it closes.
+                bool shown = false;
+                QTimer::singleShot(0, [&] {
+                    QMenu* menu = sub->systemMenu();
+                    shown = menu && QTest::qWaitForWindowExposed(menu);
+                    if (shown)
+                        QTest::keyClick(menu, Qt::Key_R);
+                    else if (QWidget* popup = QApplication::activePopupWidget())
+                        popup->close();
+                });
+                const QPoint middle = sub->rect().center();
+                QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, sub->mapToGlobal(middle));
+                QApplication::sendEvent(QApplication::focusWidget(), &request);
+                settle();
+                EXPECT_TRUE(shown) << "no window menu";
+            } else {
+                restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarNormalButton));
+            }
+            ASSERT_FALSE(sub->isMinimized());
+            EXPECT_EQ(QApplication::focusWidget(), mine);
+            const std::string after = mine->objectName().toStdString() + " at " + std::to_string(view().x()) + "," +
+                                      std::to_string(view().y()) + ", frame at " + std::to_string(sub->x()) + "," +
+                                      std::to_string(sub->y()) + (sub->isMaximized() ? ", maximised" : "");
+            if (back == Back::RestoreBox)
+                byRestoreBox = after;
+            EXPECT_EQ(after, byRestoreBox);
+            if (!c.maximised) {
+                EXPECT_EQ(after.substr(0, before.size()), before);
+            }
+
+            // Minimised again, Tab and Enter on the second launcher: the
+            // Kundali test opens in place of the window.
+            if (sub->isMaximized())
+                clickMenuBarBox(QStyle::SC_MdiMinButton);
+            else
+                restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarMinButton));
+            ASSERT_TRUE(sub->isMinimized());
+            key(Qt::Key_Tab);
+            key(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), m.cmdCallMainForm[1]);
+            key(Qt::Key_Return);
+            EXPECT_FALSE(forms::isLoaded(name));
+            ASSERT_TRUE(forms::isLoaded<frmMainKundali>());
+            EXPECT_TRUE(forms::get<frmMainKundali>().isAncestorOf(QApplication::focusWidget()));
+            forms::unload<frmMainKundali>();
+            settle();
+        }
+    }
+}
+
+// A report that waits modally, minimised: nothing else may take the keys,
+// so Tab and Shift+Tab leave them on its marked bar, and Enter brings the
+// report back with the focus where it was.
+TEST_F(ChildWindowViewOnScreen, AMinimisedModalReportKeepsTheKeysOnItsBarUntilEnterBringsItBack)
+{
+    for (const char* name : {"sun sign", "moon sign"}) {
+        SCOPED_TRACE(name);
+        const Result c = result(name);
+        c.open();
+        QPushButton* button = c.reportButton();
+        ASSERT_TRUE(wheelUntilWhole(button) || scrollBarUntilWhole(button, Qt::Horizontal));
+        openAndCloseReport(c, reportCloses()[1], [](Form& report) {
+            QMdiSubWindow* sub = frameOf(report);
+            ASSERT_NE(sub, nullptr);
+            titleBarInView(sub);
+            QWidget* mine = QApplication::focusWidget();
+            ASSERT_TRUE(mine && report.isAncestorOf(mine));
+            restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarMinButton));
+            ASSERT_TRUE(sub->isMinimized());
+            EXPECT_EQ(QApplication::focusWidget(), sub);
+            for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, mods);
+                settle();
+                EXPECT_EQ(QApplication::focusWidget(), sub);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+            settle();
+            EXPECT_FALSE(sub->isMinimized());
+            EXPECT_EQ(QApplication::focusWidget(), mine);
+            EXPECT_TRUE(forms::modalWindowOpen());
+        });
+        for (Form* f : forms::loaded())
+            forms::unload(f->formName());
+        settle();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "Forms.h"
 #include "QtDesktop.h"
 #include "RichTextBox.h"
+#include "ScreenChecks.h"
 #include "ShellFixture.h"
 
 #include <QAction>
@@ -29,7 +30,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -52,22 +52,13 @@ protected:
         const QImage off = w->grab().toImage();
         w->setFocus();
         const QImage on = w->grab().toImage();
-        int n = 0;
-        for (int y = 0; y < std::min(off.height(), on.height()); ++y)
-            for (int x = 0; x < std::min(off.width(), on.width()); ++x) {
-                const QRgb a = off.pixel(x, y), b = on.pixel(x, y);
-                if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >=
-                    100)
-                    ++n;
-            }
-        return n;
+        return screenchecks::plainlyChangedPixels(off, on);
     }
 
-    // A mark as plain as a frame round the control: the style's mark on an
-    // ordinary button is one.
     static void expectPlainMark(QWidget* w)
     {
-        EXPECT_GE(markedPixels(w), 9 * (w->width() + w->height()) / 5) << w->objectName().toStdString();
+        const int marked = markedPixels(w);
+        EXPECT_TRUE(screenchecks::plainMark(marked, w)) << w->objectName().toStdString() << ": " << marked;
     }
 
     static QWidget* focus() { return QApplication::focusWidget(); }

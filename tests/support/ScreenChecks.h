@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace screenchecks {
@@ -303,6 +305,27 @@ inline void dragHandle(QScrollBar* bar, int by)
     QTest::mouseMove(bar, to);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
     settle();
+}
+
+// How many pixels of two pictures of one control differ plainly (by 100 or
+// more over the three colours): what a focus mark changes.
+inline int plainlyChangedPixels(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) >= 100)
+                ++n;
+        }
+    return n;
+}
+
+// A mark as plain as a frame round the control: the style's mark on an
+// ordinary button is one.
+inline bool plainMark(int changedPixels, const QWidget* w)
+{
+    return changedPixels >= 9 * (w->width() + w->height()) / 5;
 }
 
 // Picks a list entry with the keyboard: Home, then Down until it shows.

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <utility>
 #include <unistd.h>
 
 namespace testwait {
@@ -84,6 +85,28 @@ void PipeGuard::watch()
                 ::close(fd);
         }
     }
+}
+
+HangGuard::HangGuard(std::string what)
+    : what_(std::move(what)), watcher_([this] {
+          std::unique_lock lock(mutex_);
+          if (doneChanged_.wait_for(lock, std::chrono::milliseconds(4 * DefaultMs), [this] { return done_; }))
+              return;
+          std::fprintf(stderr, "hung: %s\n", what_.c_str());
+          std::fflush(stderr);
+          std::_Exit(EXIT_FAILURE);
+      })
+{
+}
+
+HangGuard::~HangGuard()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        done_ = true;
+    }
+    doneChanged_.notify_all();
+    watcher_.join();
 }
 
 } // namespace testwait

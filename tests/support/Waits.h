@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 class QWidget;
@@ -52,6 +53,25 @@ private:
     std::condition_variable doneChanged_;
     bool done_ = false;
     bool letGo_ = false;
+    std::thread watcher_;
+};
+
+// Stands by while code that must not hang runs, where nothing could let it
+// go (a read that waits on a device): should it still run after four times
+// the default wait, the program says what hung and ends, failing, instead
+// of hanging the suite.
+class HangGuard {
+public:
+    explicit HangGuard(std::string what);
+    ~HangGuard();
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+
+private:
+    const std::string what_;
+    std::mutex mutex_;
+    std::condition_variable doneChanged_;
+    bool done_ = false;
     std::thread watcher_;
 };
 

@@ -38,12 +38,17 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A runtime folder of its own, so the single-instance lock of a test never
-    // meets a copy of the program (or another test program) running beside it.
+    // meets a copy of the program (or another test program) running beside it;
+    // and a settings folder of its own, so what Qt's file dialog remembers
+    // (the folders a test visited) stays out of the user's.
     QTemporaryDir runtime;
+    QTemporaryDir config;
     if (runtime.isValid()) {
         QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
+    if (config.isValid())
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     useNamedScreen(runtime);
     QApplication app(argc, argv);
     platform::installFontSubstitutes();

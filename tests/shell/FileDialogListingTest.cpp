@@ -1,0 +1,315 @@
+// The program's own file dialogs as a user lists folders in them: no file is
+// opened to list a folder, the types shown come from the names, and so a
+// folder holding a file whose read waits (the kernel log in /proc, for root)
+// lists at once and Escape still closes the dialog. What is chosen in them
+// is saved and opened as before.
+#include "KundaliMatchSteps.h"
+#include "frmMainKundali.h"
+#include "frmSaveKundali.h"
+#include "frmSaveZodiac.h"
+#include "frmSunSign.h"
+#include "frmVedicResult.h"
+#include "modSunSign.h"
+#include "modVedicCompatibility.h"
+
+#include "Forms.h"
+#include "MDI.h"
+#include "OpenWatch.h"
+#include "QtDesktop.h"
+#include "ShellFixture.h"
+#include "Waits.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class FileDialogListing : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        ASSERT_TRUE(showActiveMainWindow());
+        // The real dialog, and what the test does in it once it is open.
+        desk.onFileDialog = [this](platform::CommonDialog& d, bool save) {
+            QTimer::singleShot(0, [this] {
+                if (inDialog)
+                    inDialog();
+            });
+            return save ? real.ShowSave(d) : real.ShowOpen(d);
+        };
+    }
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        modSunSign::state() = {};
+        modVedicCompatibility::resetState();
+    }
+
+    // The program's two kinds of file dialog, opened as a user opens them:
+    // Save in a report, and Alt+O in the Kundali input window.
+    struct Opening {
+        const char* name;
+        bool save;
+        const char* opener; // the window it is opened from
+        std::function<void()> open;
+    };
+    static Opening reportSave()
+    {
+        return {"a report's save dialog", true, frmSaveZodiac::FormName, [] {
+                    modSunSign::state().SunSignM = "Aries";
+                    modSunSign::state().SunSignF = "Leo";
+                    forms::get<frmSunSign>().Show();
+                    QTest::mouseClick(forms::get<frmSunSign>().cmdSave, Qt::LeftButton);
+                    QTest::mouseClick(forms::get<frmSaveZodiac>().cmdSave, Qt::LeftButton);
+                }};
+    }
+    static Opening kundaliOpen()
+    {
+        return {"the Kundali open dialog", false, frmMainKundali::FormName, [] {
+                    // Its access key answers in the active window only.
+                    EXPECT_TRUE(showActiveMainWindow(mdi().size()));
+                    QTest::mouseClick(mdi().cmdCallMainForm[1], Qt::LeftButton);
+                    ASSERT_TRUE(forms::get<frmMainKundali>().isAncestorOf(QApplication::focusWidget()));
+                    // As the window system delivers a key: shortcuts first.
+                    QTest::keyClick(mdi().windowHandle(), Qt::Key_O, Qt::AltModifier);
+                    // The key presses the button and lets it go a moment later.
+                    EXPECT_TRUE(testwait::buttonsReleased());
+                }};
+    }
+
+    // The file dialog that is open, with the keys in its name box (offscreen,
+    // the window system does not hand them to a window that opens: they are
+    // given as a click on it would give them).
+    static QFileDialog* openDialog()
+    {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fd)
+            return nullptr;
+        if (QApplication::activeWindow() != fd)
+            QApplication::setActiveWindow(fd);
+        return fd;
+    }
+
+    // Types into the dialog's name box and presses Enter, as a user does.
+    // The entries the box offers as it is typed are closed with Escape first.
+    static void typeAndEnter(QFileDialog* fd, const QString& text)
+    {
+        auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), name);
+        QTest::keyClicks(name, text);
+        if (QWidget* offer = QApplication::activePopupWidget())
+            QTest::keyClick(offer, Qt::Key_Escape);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+
+    // Whatever fails in the dialog, it closes, so the test goes on.
+    struct Closing {
+        QPointer<QFileDialog> fd;
+        ~Closing()
+        {
+            if (fd && fd->isVisible())
+                fd->reject();
+        }
+    };
+
+    // What a user did in the dialog and saw there.
+    struct Visit {
+        bool listed = false;              // the folder's listing came, types and all
+        std::map<QString, QString> types; // of the entries the dialog shows
+        bool closedByEscape = false;
+    };
+
+    // While the dialog is open: goes to the folder by typing it into the
+    // name box, waits until its listing has come and the entries named show
+    // with their types, then presses Escape.
+    static void visit(const QString& folder, const QStringList& shown, Visit& seen)
+    {
+        QFileDialog* fd = openDialog();
+        ASSERT_NE(fd, nullptr) << "no file dialog";
+        Closing closing{fd};
+        auto* model = fd->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        bool loaded = false;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, fd,
+                         [&loaded, folder](const QString& path) { loaded = loaded || path == folder; });
+        typeAndEnter(fd, folder + QLatin1Char('/'));
+        seen.listed = QTest::qWaitFor([&] {
+            if (!loaded || fd->directory().absolutePath() != folder)
+                return false;
+            const QModelIndex dir = model->index(folder);
+            seen.types.clear();
+            for (int row = 0; row < model->rowCount(dir); ++row) {
+                const QModelIndex entry = model->index(row, 0, dir);
+                seen.types[model->fileName(entry)] = model->type(entry);
+            }
+            for (const QString& n : shown)
+                if (seen.types[n].isEmpty())
+                    return false;
+            return true;
+        });
+        // A first Escape closes the entries the name box offers, the next
+        // one the dialog.
+        if (QWidget* offer = QApplication::activePopupWidget())
+            QTest::keyClick(offer, Qt::Key_Escape);
+        if (QApplication::activeWindow() != fd)
+            QApplication::setActiveWindow(fd);
+        ASSERT_TRUE(fd->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        seen.closedByEscape = QTest::qWaitFor([fd] { return !fd->isVisible(); });
+    }
+
+    // Opens the dialog, visits the folder in it; returns when the dialog has
+    // closed and the program has gone on.
+    Visit openAndVisit(const Opening& o, const QString& folder, const QStringList& shown)
+    {
+        Visit seen;
+        const auto dialogsBefore = desk.dialogs.size();
+        inDialog = [&] { visit(folder, shown, seen); };
+        {
+            testwait::HangGuard guard(std::string(o.name) + " listing " + folder.toStdString());
+            o.open();
+        }
+        inDialog = nullptr;
+        EXPECT_EQ(desk.dialogs.size(), dialogsBefore + 1) << "no dialog opened";
+        // The program goes on where it was, and says nothing.
+        EXPECT_TRUE(forms::isLoaded(o.opener));
+        EXPECT_TRUE(testwait::postedEventsHandled());
+        EXPECT_TRUE(desk.messages.empty());
+        return seen;
+    }
+
+    // Opens the dialog and chooses the path in it by typing it and Enter.
+    void openAndChoose(const std::function<void()>& open, const QString& path)
+    {
+        inDialog = [path] {
+            QFileDialog* fd = openDialog();
+            ASSERT_NE(fd, nullptr) << "no file dialog";
+            Closing closing{fd};
+            typeAndEnter(fd, path);
+            EXPECT_TRUE(QTest::qWaitFor([fd] { return !fd->isVisible(); })) << "the dialog took no " << path.toStdString();
+        };
+        open();
+        inDialog = nullptr;
+    }
+
+    platform::QtDesktop real;
+    std::function<void()> inDialog;
+};
+
+TEST_F(FileDialogListing, NoFileIsOpenedToListAFolderAndTheTypesComeFromTheNames)
+{
+    // A report and a reading by their names, a reading that holds a report,
+    // and a note that neither dialog shows.
+    const QString folder = QDir(tmp.path()).absoluteFilePath(QStringLiteral("files"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QByteArray rtf = "{\\rtf1\\ansi A report}\r\n";
+    const std::pair<const char*, QByteArray> files[] = {
+        {"report.rtf", rtf},
+        {"letter.kun", rtf},
+        {"reading.kun", QByteArray(12, static_cast<char>(0xA1))},
+        {"notes", "Notes of the day\n"},
+    };
+    for (const auto& [name, bytes] : files) {
+        QFile f(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    OpenWatch watch;
+    ASSERT_TRUE(watch.watch(folder));
+
+    for (const Opening& o : {reportSave(), kundaliOpen()}) {
+        SCOPED_TRACE(o.name);
+        const QStringList shown = o.save ? QStringList{QStringLiteral("report.rtf")}
+                                         : QStringList{QStringLiteral("letter.kun"), QStringLiteral("reading.kun")};
+        const Visit seen = openAndVisit(o, folder, shown);
+        EXPECT_TRUE(seen.listed);
+        EXPECT_TRUE(seen.closedByEscape);
+        QStringList opened;
+        for (const QString& n : watch.opened())
+            if (!n.isEmpty())
+                opened << n;
+        EXPECT_TRUE(opened.isEmpty()) << opened.join(QStringLiteral(", ")).toStdString();
+        // Two readings by their names show one type, whatever they hold.
+        if (!o.save) {
+            auto typeOf = [&seen](const QString& n) {
+                const auto it = seen.types.find(n);
+                return it == seen.types.end() ? std::string("(not shown)") : it->second.toStdString();
+            };
+            EXPECT_EQ(typeOf(QStringLiteral("letter.kun")), typeOf(QStringLiteral("reading.kun")));
+        }
+        for (Form* f : forms::loaded())
+            forms::unload(f->formName());
+    }
+    // Cancelled, neither wrote nor read anything.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), static_cast<qsizetype>(std::size(files)));
+    EXPECT_FALSE(forms::isLoaded<frmVedicResult>());
+}
+
+// As root, /proc holds the kernel log, a file whose read waits until the
+// kernel writes; /sys and /dev hold files and devices of every kind.
+TEST_F(FileDialogListing, ProcSysAndDevListAtOnceAndEscapeStillClosesTheDialog)
+{
+    for (const Opening& o : {reportSave(), kundaliOpen()}) {
+        for (const char* folder : {"/proc", "/sys", "/dev"}) {
+            SCOPED_TRACE(std::string(o.name) + ", " + folder);
+            const Visit seen = openAndVisit(o, QString::fromLatin1(folder), {});
+            EXPECT_TRUE(seen.listed);
+            EXPECT_TRUE(seen.closedByEscape);
+            for (Form* f : forms::loaded())
+                forms::unload(f->formName());
+        }
+    }
+}
+
+// A report saved under a name typed without its extension, a reading saved
+// and opened again, and a file that is no reading, all through the dialogs.
+TEST_F(FileDialogListing, WhatIsChosenInTheDialogsIsSavedAndOpenedAsBefore)
+{
+    openAndChoose(reportSave().open, tmp.filePath(QStringLiteral("kept")));
+    QFile report(tmp.filePath(QStringLiteral("kept.txt")));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().startsWith("{\\rtf1"));
+    for (Form* f : forms::loaded())
+        forms::unload(f->formName());
+
+    FillKundaliMatch("Leo", "Virgo", "Magha", "Hasta").Show();
+    openAndChoose(
+        [] {
+            QTest::mouseClick(forms::get<frmVedicResult>().cmdSave, Qt::LeftButton);
+            QTest::mouseClick(forms::get<frmSaveKundali>().cmdSave, Qt::LeftButton);
+        },
+        tmp.filePath(QStringLiteral("pair")));
+    ASSERT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("pair.kun"))));
+    for (Form* f : forms::loaded())
+        forms::unload(f->formName());
+    modVedicCompatibility::resetState();
+
+    openAndChoose(kundaliOpen().open, tmp.filePath(QStringLiteral("pair.kun")));
+    EXPECT_TRUE(desk.messages.empty());
+    ASSERT_TRUE(forms::isLoaded<frmVedicResult>());
+    EXPECT_EQ(modVedicCompatibility::state().BoyMoonSign, "Leo");
+    EXPECT_EQ(modVedicCompatibility::state().GirlNakshatra, "Hasta");
+
+    // The open dialog shows readings only, but takes any file named; one
+    // that is no reading is refused with the program's message.
+    openAndChoose(kundaliOpen().open, tmp.filePath(QStringLiteral("kept.txt")));
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text, QStringLiteral("Please Check The File."));
+}
+
+} // namespace
