@@ -145,7 +145,10 @@ protected:
         auto* model = fd->findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
         bool loaded = false;
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, fd,
+        // Listens only while this visit lasts: the dialog, and its listing,
+        // outlive it.
+        QObject listening;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &listening,
                          [&loaded, folder](const QString& path) { loaded = loaded || path == folder; });
         typeAndEnter(fd, folder + QLatin1Char('/'));
         seen.listed = QTest::qWaitFor([&] {
