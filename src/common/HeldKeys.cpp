@@ -3,7 +3,6 @@
 #include "Form.h"
 #include "KeyboardState.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
