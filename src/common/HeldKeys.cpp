@@ -8,8 +8,9 @@
 
 namespace {
 
-// Enough for the events still on their way to a widget, even when the
-// program is busy for minutes while a key repeats.
+// Enough moves for the key events still on their way to a widget, even when
+// the program is busy for minutes while keys are typed (a repeat makes no
+// move).
 constexpr std::size_t Kept = 4096;
 
 // One key: by its scan code where both have one, else by its key.
