@@ -147,7 +147,7 @@ HeldKeys::Reading HeldKeys::readMoves(const QKeyEvent* e) const
 HeldKeys::Reading HeldKeys::readWidgets(const QKeyEvent* e) const
 {
     // A marked event never joins them.
-    if (!fromWindowSystem_ && e->isAutoRepeat())
+    if (e->isAutoRepeat())
         return {};
     const int i = find(e);
     if (i < 0)
@@ -193,8 +193,9 @@ HeldKeys::Verdict HeldKeys::judge(QWidget* w, const QKeyEvent* e)
 HeldKeys::Verdict HeldKeys::judgeAnew(QWidget* w, const QKeyEvent* e)
 {
     standIn(e);
+    // Where the moves are read, an event no window system sent has none.
     const bool byMoves = fromWindowSystem_ && e->nativeScanCode() != 0;
-    const Reading r = byMoves ? readMoves(e) : readWidgets(e);
+    const Reading r = byMoves ? readMoves(e) : fromWindowSystem_ ? Reading{} : readWidgets(e);
     Down* d = wentDown(e);
     // Where the moves tell when the key went down, only the press it went
     // down with counts: a key that went down elsewhere has no window here.

@@ -149,13 +149,14 @@ public:
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
             return false;
         auto* key = static_cast<xcb_key_press_event_t*>(message);
-        if (!windowOf(key->event))
+        if (!liveWindow(key->event))
             if (QWindow* to = where_(nullptr); to && to->handle())
                 key->event = xcb_window_t(to->winId());
         return false;
     }
 
-    static QWindow* windowOf(xcb_window_t id)
+    // The program's window of this id, while it has one.
+    static QWindow* liveWindow(xcb_window_t id)
     {
         for (QWindow* w : QGuiApplication::allWindows())
             if (w->handle() && w->winId() == id)

@@ -304,6 +304,13 @@ protected:
         });
     }
 
+    // Messages show in real boxes, which the keys must reach.
+    void showRealMessages()
+    {
+        desk.onMessage = [this](const FakeDesktop::Message& m) { real.MsgBox(m.text, m.buttons, m.icon, {}); };
+    }
+
+    platform::QtDesktop real;
     xcb_keycode_t space = 0, enter = 0;
     frmMainKundali* input = nullptr;
 };
@@ -333,7 +340,6 @@ TEST_F(HeldKeysOnX11, SpaceHeldOnAButtonOpensOneMessageThatStaysOpen)
     ASSERT_TRUE(focusOn(w.cmdCalculate));
     KeyWatch watch(w.cmdCalculate, space);
     forms::setModalLoops(true);
-    platform::QtDesktop real;
     bool letGo = false, openAfterALook = false, freshKeyAnswered = false;
     int shownWhileHeld = 0;
     desk.onMessage = [&](const FakeDesktop::Message& m) {
@@ -413,8 +419,7 @@ TEST_F(HeldKeysOnX11, AKeyLetGoWhileAnotherHadTheKeysIsPressedAnewAfter)
 TEST_F(HeldKeysOnX11, AFreshTapOfEnterClosesTheBoxATapOpened)
 {
     frmMainKundali& w = *input;
-    platform::QtDesktop real;
-    desk.onMessage = [&](const FakeDesktop::Message& m) { real.MsgBox(m.text, m.buttons, m.icon, {}); };
+    showRealMessages();
     desk.onFileDialog = [&](platform::CommonDialog& d, bool) { return real.ShowSave(d); };
     const xcb_keycode_t alt = keyCodeOf(AltSym), h = keyCodeOf('h'), up = keyCodeOf(UpSym);
     ASSERT_NE(alt, 0);
@@ -672,8 +677,7 @@ TEST_F(HeldKeysOnX11, AKeyTappedTwiceInOneMillisecondStartsItsShortcutTwice)
 TEST_F(HeldKeysOnX11, AFreshTapActsThoughTheReleaseBeforeItWentElsewhere)
 {
     OtherProgram other;
-    platform::QtDesktop real;
-    desk.onMessage = [&](const FakeDesktop::Message& m) { real.MsgBox(m.text, m.buttons, m.icon, {}); };
+    showRealMessages();
     ASSERT_TRUE(focusOn(input->txtMName));
     forms::setModalLoops(true);
     NextModal next;
@@ -709,8 +713,7 @@ TEST_F(HeldKeysOnX11, AFreshTapActsThoughTheReleaseBeforeItWentElsewhere)
 // and the ones after the box is gone reach the window under it.
 TEST_F(HeldKeysOnX11, KeysTypedAheadThroughABoxReachTheWindowThatHasThem)
 {
-    platform::QtDesktop real;
-    desk.onMessage = [&](const FakeDesktop::Message& m) { real.MsgBox(m.text, m.buttons, m.icon, {}); };
+    showRealMessages();
     forms::setModalLoops(true);
     ModalRescue rescue;
     rescue.start();
@@ -747,8 +750,7 @@ TEST_F(HeldKeysOnX11, KeysTypedAheadThroughABoxReachTheWindowThatHasThem)
 // reach the window under it.
 TEST_F(HeldKeysOnX11, KeysTypedOnAfterTheEnterThatClosesABoxReachTheWindowUnderIt)
 {
-    platform::QtDesktop real;
-    desk.onMessage = [&](const FakeDesktop::Message& m) { real.MsgBox(m.text, m.buttons, m.icon, {}); };
+    showRealMessages();
     const xcb_keycode_t one = keyCodeOf('1');
     ASSERT_NE(one, 0);
     QLineEdit* name = input->txtMName;
