@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 #include <algorithm>
 
@@ -31,6 +32,8 @@ protected:
             held_.keysLeft();
             return false;
         }
+        if (type == QEvent::Shortcut)
+            return clickAtOnce(watched, static_cast<QShortcutEvent*>(event));
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
             !watched->isWidgetType())
             return false;
@@ -81,6 +84,23 @@ private:
             return false;
         const QString text = e->text();
         return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() != 8 && c.unicode() != 127; });
+    }
+
+    // A button's access key clicks it at once, not a moment later as Qt
+    // draws it: the keys typed after it must find what the click left (a box
+    // it opened, the focus it moved), and nothing may click a window after
+    // it has closed.
+    static bool clickAtOnce(QObject* watched, const QShortcutEvent* e)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || e->isAmbiguous())
+            return false;
+        if (button->isEnabled()) {
+            if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        }
+        return true;
     }
 
     static bool pressButton(QPushButton* button, const QKeyEvent* e)

@@ -9,6 +9,7 @@
 
 #include "Desktop.h"
 #include "ReturnToOpener.h"
+#include "Waiting.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -360,6 +361,9 @@ void Form::ShowModal()
 
     QPointer<Form> self(this);
     forms::ModalScope scope;
+    platform::Waiting waiting;
+    const int outerDepth = codeWaitDepth_;
+    codeWaitDepth_ = platform::waitDepth();
     QEventLoop loop;
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     connect(this, &Form::hiddenByProgram, &loop, &QEventLoop::quit);
@@ -368,8 +372,10 @@ void Form::ShowModal()
     for (const auto& w : disabled)
         if (w)
             w->setEnabled(true);
-    if (self)
+    if (self) {
         self->modal_ = false;
+        self->codeWaitDepth_ = outerDepth;
+    }
 
     // Back to the window that opened this one, its menus and its focus.
     if (openerChild && openerChild->isVisible())

@@ -55,6 +55,10 @@ public:
     void Hide();
     void Unload();
     bool isShownModal() const { return modal_; }
+    // How many waits (platform::waitDepth) the window's own code runs inside:
+    // none, or in its modal show, the show's own. Deeper, a box or dialog its
+    // code opened is waiting.
+    int codeWaitDepth() const { return codeWaitDepth_; }
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& text) { setWindowTitle(text); }
@@ -97,6 +101,7 @@ private:
     QPointer<DocumentView> view_; // the keeper of the document area the frame is in
     QPointer<QMdiSubWindow> sub_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int codeWaitDepth_ = 0;
     bool modal_ = false;
     bool placed_ = false; // Left or Top set by the window itself
     QList<QMenu*> menus_;

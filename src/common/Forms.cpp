@@ -2,6 +2,10 @@
 
 #include "DocumentView.h"
 
+#include "Waiting.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QPointer>
 
@@ -18,6 +22,10 @@ struct Registry {
     bool modalLoops = true;
     std::function<void()> menuHost;
     int modalDepth = 0;
+    // Windows closed while a box their code opened was waiting: they go once
+    // that code has returned.
+    std::vector<std::string> closing;
+    QPointer<QObject> closer;
 };
 
 Registry& reg()
@@ -72,11 +80,89 @@ bool isLoaded(const std::string& name)
     return findLoaded(name) != reg().loaded.end();
 }
 
+namespace {
+bool codeWaits(const Form* form)
+{
+    return platform::waitDepth() > form->codeWaitDepth();
+}
+
+void unloadNow(std::vector<std::pair<std::string, Form*>>::iterator it);
+
+// Carries out the closes that waited, each once no box of its window's code
+// waits any more: looked at whenever a loop wakes or is about to wait, and
+// done from the loop itself, where no handler is on its way.
+class Closer : public QObject {
+public:
+    Closer()
+    {
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &Closer::look);
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &Closer::look);
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        posted_ = false;
+        auto& closing = reg().closing;
+        for (std::size_t i = 0; i < closing.size();) {
+            auto it = findLoaded(closing[i]);
+            if (it != reg().loaded.end() && codeWaits(it->second)) {
+                ++i;
+                continue;
+            }
+            closing.erase(closing.begin() + std::ptrdiff_t(i));
+            if (it != reg().loaded.end())
+                unloadNow(it);
+        }
+        if (closing.empty())
+            deleteLater();
+        return true;
+    }
+
+private:
+    void look()
+    {
+        if (posted_)
+            return;
+        for (const std::string& name : reg().closing) {
+            auto it = findLoaded(name);
+            if (it == reg().loaded.end() || !codeWaits(it->second)) {
+                posted_ = true;
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+                return;
+            }
+        }
+    }
+
+    bool posted_ = false;
+};
+} // namespace
+
 void unload(const std::string& name)
 {
     auto it = findLoaded(name);
     if (it == reg().loaded.end())
         return;
+    // Closed while a box its code opened waits (a key typed ahead, a click
+    // on its close box): the window stays until that code has returned, so
+    // nothing after the box finds it gone.
+    if (codeWaits(it->second)) {
+        auto& closing = reg().closing;
+        if (std::find(closing.begin(), closing.end(), name) == closing.end())
+            closing.push_back(name);
+        if (!reg().closer)
+            reg().closer = new Closer;
+        return;
+    }
+    unloadNow(it);
+}
+
+namespace {
+void unloadNow(std::vector<std::pair<std::string, Form*>>::iterator it)
+{
     Form* form = it->second;
     // Off the list first: a handler that touches the window while it unloads
     // must not find the dying instance.
@@ -88,6 +174,7 @@ void unload(const std::string& name)
     // with its frame.
     form->frame()->deleteLater();
 }
+} // namespace
 
 std::vector<Form*> loaded()
 {

@@ -8,6 +8,8 @@
 #include <qpa/qwindowsysteminterface_p.h>
 
 #include <cstdlib>
+#include <deque>
+#include <memory>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -106,8 +108,18 @@ uint8_t selectRawKeys(xcb_connection_t* c)
 }
 #endif
 
-// Hands the window system's key events to the window where() names, before
-// Qt looks at them. Qt takes one such handler at a time.
+// Hands the window system's key events on one at a time, each to the window
+// where() names when Qt could not take it there, before Qt looks at them. Qt
+// takes one such handler at a time, and only through its private interface:
+// the public one hands no key over before Qt has picked its window.
+//
+// A burst of keys is read whole; handed on as read, the keys after one that
+// opens or closes a box would act while the box's code still waits, in the
+// window under the box, before that code goes on. So a key waits until the
+// program has done what the key before it started: until the loop that runs
+// next, the main one or that of a box still open, has handled everything
+// posted before it. A loop a box has just left ends without another round,
+// so the key goes on only after the code that showed the box.
 class KeyRouter : public QObject,
                   public QWindowSystemEventHandler
 #if QT_CONFIG(xcb)
@@ -128,13 +140,44 @@ public:
 
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
     {
-        if (event->type == QWindowSystemInterfacePrivate::Key) {
-            auto* key = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event);
-            // A key meant for no window goes to the focus window, as Qt sends it.
-            if (!key->nullWindow() && !takesKeys(key->window.data()))
-                key->window = where_(key->window.data());
+        if (event->type != QWindowSystemInterfacePrivate::Key)
+            return QWindowSystemEventHandler::sendEvent(event);
+        auto* key = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event);
+        if (handling_ || !waiting_.empty()) {
+            waiting_.push_back(std::make_unique<QWindowSystemInterfacePrivate::KeyEvent>(*key));
+            return true;
         }
-        return QWindowSystemEventHandler::sendEvent(event);
+        handOn(key);
+        return true;
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != NextKey)
+            return QObject::event(e);
+        handling_ = false;
+        if (!waiting_.empty()) {
+            const std::unique_ptr<QWindowSystemInterfacePrivate::KeyEvent> key = std::move(waiting_.front());
+            waiting_.pop_front();
+            handOn(key.get());
+        }
+        return true;
+    }
+
+private:
+    static constexpr QEvent::Type NextKey = QEvent::Type(QEvent::User + 0x4b);
+
+    void handOn(QWindowSystemInterfacePrivate::KeyEvent* key)
+    {
+        // A key meant for no window goes to the focus window, as Qt sends it.
+        if (!key->nullWindow() && !takesKeys(key->window.data()))
+            key->window = where_(key->window.data());
+        handling_ = true;
+        // Posted first, at the lowest priority: everything the key posts
+        // comes before it.
+        QCoreApplication::postEvent(this, new QEvent(NextKey), Qt::LowEventPriority);
+        QWindowSystemEventHandler::sendEvent(key);
     }
 
 #if QT_CONFIG(xcb)
@@ -165,13 +208,14 @@ public:
     }
 #endif
 
-private:
     static bool takesKeys(QWindow* w)
     {
         return w && w->isVisible() && !QGuiApplicationPrivate::instance()->isWindowBlocked(w);
     }
 
     std::function<QWindow*(QWindow*)> where_;
+    bool handling_ = false; // a key is handed on and not yet done with
+    std::deque<std::unique_ptr<QWindowSystemInterfacePrivate::KeyEvent>> waiting_;
 };
 
 } // namespace

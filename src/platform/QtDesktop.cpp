@@ -1,6 +1,7 @@
 #include "QtDesktop.h"
 
 #include "ReturnToOpener.h"
+#include "Waiting.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -160,6 +161,7 @@ MsgResult QtDesktop::MsgBox(const QString& text, MsgButtons buttons, MsgIcon ico
                             const QString& title)
 {
     ReturnToOpener opener;
+    Waiting waiting;
     QMessageBox box(toQt(icon), title.isEmpty() ? ApplicationTitle : title,
                     QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                  .replace(QLatin1Char('\r'), QLatin1Char('\n')),
@@ -202,6 +204,7 @@ void QtDesktop::OpenUrl(const QString& address)
 static bool runFileDialog(CommonDialog& dlg, bool save)
 {
     ReturnToOpener opener;
+    Waiting waiting;
     TypesByName types; // outlives the dialog
     QFileDialog fd(dialogParent(), dlg.DialogTitle.isEmpty() ? ApplicationTitle : dlg.DialogTitle);
     fd.setIconProvider(&types);

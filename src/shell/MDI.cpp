@@ -203,7 +203,7 @@ MDI::MDI()
     exitKey_ = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
     connect(exitKey_, &QShortcut::activated, cmdExit, [this] {
         if (!forms::modalWindowOpen() && cmdExit->isEnabled())
-            cmdExit->animateClick();
+            cmdExit->click();
     });
     new MainWindowLayout(central, Picture1, panelView, platform::twipsToPixelsY(8415), area, Picture2);
 

@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -798,4 +799,193 @@ TEST_F(HeldKeysOnX11, AKeyHeldIntoTheProgramActsNowhereUntilPressedAnew)
 
     tap(enter, 0);
     EXPECT_TRUE(QTest::qWaitFor([] { return forms::isLoaded<frmMatch>(); }));
+}
+
+// Tells of every window shown.
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(std::function<void(QWidget*)> shown) : shown_(std::move(shown)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            shown_(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> shown_;
+};
+
+// The same server, for the order keys act in: each burst is sent whole with
+// no pause, as a fast typist on a busy machine delivers it, and each key
+// must act on what the keys before it left.
+class KeyOrderOnX11 : public HeldKeysOnX11 {
+protected:
+    void SetUp() override
+    {
+        HeldKeysOnX11::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        alt = keyCodeOf(AltSym);
+        ASSERT_NE(alt, 0);
+        showRealMessages();
+        forms::setModalLoops(true);
+        rescue.start();
+    }
+
+    void altTap(char letter)
+    {
+        fakeKey(XCB_KEY_PRESS, alt);
+        tap(keyCodeOf(xcb_keysym_t(letter)), 0);
+        fakeKey(XCB_KEY_RELEASE, alt);
+    }
+
+    // Once the keys sent so far are all handled and no box is left open.
+    static bool settled()
+    {
+        return serverEventsHandled() && QTest::qWaitFor([] { return !QApplication::activeModalWidget(); });
+    }
+
+    xcb_keycode_t alt = 0;
+    ModalRescue rescue;
+};
+
+// The sun-sign check with no names, pressed by its access key or by Space,
+// then Enter and three letters: the check's box opens and closes, and the
+// letters go where the check put the focus.
+TEST_F(KeyOrderOnX11, KeysAfterAButtonPressedByTheKeysActOnWhatItLeft)
+{
+    forms::unload<frmMainKundali>();
+    QTest::mouseClick(mdi().cmdCallMainForm[5], Qt::LeftButton);
+    frmMainZodiac& zodiac = forms::get<frmMainZodiac>();
+    struct Case {
+        const char* name;
+        QWidget* focus;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"Alt+Z in the first name box", zodiac.txtNameM, [&] { altTap('z'); }},
+        {"Space on the check button", zodiac.cmdSunSign, [&] { tap(space, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desk.messages.clear();
+        zodiac.txtNameM->clear();
+        ASSERT_TRUE(focusOn(c.focus));
+        c.press();
+        tap(enter, 0);
+        typeAhead(QStringLiteral("xyz"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return zodiac.txtNameM->text() == QStringLiteral("xyz"); }))
+            << zodiac.txtNameM->text().toStdString();
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(desk.messages.size(), 1u);
+        EXPECT_EQ(desk.messages[0].text, QStringLiteral("Please Enter Your Name"));
+        EXPECT_TRUE(zodiac.txtNameF->text().isEmpty());
+    }
+}
+
+// Match Kundali by its access key with the boy's name empty, and a refused
+// digit at once after: the digit reaches the check's box, not the name box
+// under it, so one box is open.
+TEST_F(KeyOrderOnX11, AKeyAfterAnAccessKeyReachesTheBoxItOpened)
+{
+    ASSERT_TRUE(focusOn(input->txtMName));
+    bool oneBox = false;
+    NextModal next;
+    next.then([&](QWidget* box) {
+        serverEventsHandled();
+        testwait::postedEventsHandled();
+        oneBox = QApplication::activeModalWidget() == box && desk.messages.size() == 1;
+        tap(enter, 0);
+    });
+    altTap('k');
+    tap(keyCodeOf('1'), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.messages.empty(); }));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(oneBox);
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text, QStringLiteral("Please Enter Your Name"));
+    EXPECT_TRUE(input->txtMName->text().isEmpty());
+}
+
+// The main window's Help menu by its keys: About opens, Enter closes it,
+// and the Alt+F typed on at once opens the File menu.
+TEST_F(KeyOrderOnX11, KeysAfterAMenuAndTheBoxItOpenedReachTheMenuBar)
+{
+    forms::unload<frmMainKundali>();
+    ASSERT_TRUE(focusOn(mdi().cmdCallMainForm[0]));
+    int aboutShown = 0;
+    ShowWatch watch([&](QWidget* w) { aboutShown += qobject_cast<frmAbout*>(w) != nullptr; });
+    altTap('h');
+    tap(keyCodeOf('a'), 0);
+    tap(enter, 0);
+    altTap('f');
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->title() == QStringLiteral("&File");
+    }));
+    EXPECT_EQ(aboutShown, 1);
+    EXPECT_FALSE(forms::isLoaded<frmAbout>());
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+// A report's Save by its access key, a name typed at once into the dialog
+// and Enter, Enter: the dialog takes the name, the save fails, and the
+// second Enter closes the box that says so.
+TEST_F(KeyOrderOnX11, ANameTypedAfterSaveReachesTheDialogAndEnterTheBoxAfterIt)
+{
+    desk.onFileDialog = [&](platform::CommonDialog& d, bool) { return real.ShowSave(d); };
+    modSunSign::state() = modSunSign::State{};
+    modSunSign::state().SunSignM = "Aries";
+    modSunSign::state().SunSignF = "Leo";
+    forms::setModalLoops(false);
+    forms::get<frmSunSign>().Show();
+    QTest::mouseClick(forms::get<frmSunSign>().cmdSave, Qt::LeftButton);
+    ASSERT_TRUE(forms::isLoaded<frmSaveZodiac>());
+    forms::setModalLoops(true);
+    frmSaveZodiac& report = forms::get<frmSaveZodiac>();
+    QTest::mouseClick(report.RTB->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(focusOn(report.RTB));
+    // No file can be made there, whoever runs the test.
+    const QString target = QStringLiteral("/proc/x.rtf");
+    altTap('s');
+    typeAhead(target);
+    tap(enter, 0);
+    tap(enter, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.messages.empty(); }));
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_TRUE(desk.messages[0].text.startsWith(QStringLiteral("The report could not be saved to \"%1\"").arg(target)))
+        << desk.messages[0].text.toStdString();
+}
+
+// A window closed while a box its code opened waits (a refused key's box,
+// then its frame closed, as Ctrl+F4 typed ahead did once it reached the
+// window under the box): it stays until the box is answered and the code
+// after it has run, then goes.
+TEST_F(KeyOrderOnX11, AWindowClosedWhileItsBoxWaitsGoesOnceItsCodeHasReturned)
+{
+    QPointer<frmMainKundali> w = input;
+    ASSERT_TRUE(focusOn(w->txtMName));
+    bool stayedWhileWaiting = false;
+    NextModal next;
+    next.then([&](QWidget*) {
+        serverEventsHandled();
+        w->frame()->close();
+        testwait::postedEventsHandled();
+        stayedWhileWaiting = w && forms::isLoaded<frmMainKundali>();
+        tap(enter, 0);
+    });
+    tap(keyCodeOf('1'), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.messages.empty(); }));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(stayedWhileWaiting);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !forms::isLoaded<frmMainKundali>(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text, frmMainKundali::OnlyCharactersMessage);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace platform {
+
+// Held while the program's code waits on a box, a file dialog or a modal
+// window it opened: the code after it has not run yet.
+class Waiting {
+public:
+    Waiting();
+    ~Waiting();
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
+
+// How many such waits are open, one inside the other.
+int waitDepth();
+
+} // namespace platform
