@@ -117,8 +117,10 @@ protected:
             if (it != reg().loaded.end())
                 unloadNow(it);
         }
-        if (closing.empty())
+        if (closing.empty()) {
+            reg().closer.clear(); // a close that waits from now on has a closer of its own
             deleteLater();
+        }
         return true;
     }
 

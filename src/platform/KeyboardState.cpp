@@ -177,6 +177,16 @@ private:
         // Posted first, at the lowest priority: everything the key posts
         // comes before it.
         QCoreApplication::postEvent(this, new QEvent(NextKey), Qt::LowEventPriority);
+        // The window system makes a window the program shows or hides
+        // active only after a while; until then Qt would take no shortcut
+        // of the window the key goes to (a box's Enter, a menu's Alt+F).
+        // Keys come only while the program has them, so the window the
+        // program gave them to is the active one.
+        QWindow* to = key->window.data();
+        if (QWindow* active = QGuiApplication::focusWindow(); to && active != to && !takesKeys(active)) {
+            QWindowSystemInterfacePrivate::ActivatedWindowEvent activated(to, Qt::ActiveWindowFocusReason);
+            QWindowSystemEventHandler::sendEvent(&activated);
+        }
         QWindowSystemEventHandler::sendEvent(key);
     }
 

@@ -911,22 +911,27 @@ TEST_F(KeyOrderOnX11, AKeyAfterAnAccessKeyReachesTheBoxItOpened)
 }
 
 // The main window's Help menu by its keys: About opens, Enter closes it,
-// and the Alt+F typed on at once opens the File menu.
+// and the Alt+F typed on at once opens the File menu. (On this server, with
+// no window manager, the keys may leave the program a moment after, which
+// closes the menu again: what counts is that it opened, after About.)
 TEST_F(KeyOrderOnX11, KeysAfterAMenuAndTheBoxItOpenedReachTheMenuBar)
 {
     forms::unload<frmMainKundali>();
     ASSERT_TRUE(focusOn(mdi().cmdCallMainForm[0]));
-    int aboutShown = 0;
-    ShowWatch watch([&](QWidget* w) { aboutShown += qobject_cast<frmAbout*>(w) != nullptr; });
+    QStringList shown;
+    ShowWatch watch([&](QWidget* w) {
+        if (qobject_cast<frmAbout*>(w))
+            shown << QStringLiteral("About");
+        else if (auto* menu = qobject_cast<QMenu*>(w))
+            shown << menu->title();
+    });
     altTap('h');
     tap(keyCodeOf('a'), 0);
     tap(enter, 0);
     altTap('f');
-    EXPECT_TRUE(QTest::qWaitFor([] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu && menu->title() == QStringLiteral("&File");
-    }));
-    EXPECT_EQ(aboutShown, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 3; }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(shown, QStringList({QStringLiteral("&Help"), QStringLiteral("About"), QStringLiteral("&File")}));
     EXPECT_FALSE(forms::isLoaded<frmAbout>());
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
