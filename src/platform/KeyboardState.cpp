@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <utility>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -131,6 +133,7 @@ public:
     KeyRouter(QObject* owner, std::function<QWindow*(QWindow*)> where) : QObject(owner), where_(std::move(where))
     {
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
+        QCoreApplication::instance()->installEventFilter(this);
 #if QT_CONFIG(xcb)
         if (x11Connection())
             QCoreApplication::instance()->installNativeEventFilter(this);
@@ -144,7 +147,7 @@ public:
             return QWindowSystemEventHandler::sendEvent(event);
         auto* key = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event);
         if (handling_ || !waiting_.empty()) {
-            waiting_.push_back(std::make_unique<QWindowSystemInterfacePrivate::KeyEvent>(*key));
+            waiting_.push_back({std::make_unique<QWindowSystemInterfacePrivate::KeyEvent>(*key), nullptr});
             return true;
         }
         handOn(key);
@@ -158,15 +161,52 @@ protected:
             return QObject::event(e);
         handling_ = false;
         if (!waiting_.empty()) {
-            const std::unique_ptr<QWindowSystemInterfacePrivate::KeyEvent> key = std::move(waiting_.front());
+            const Waiting next = std::move(waiting_.front());
             waiting_.pop_front();
-            handOn(key.get());
+            if (next.key)
+                handOn(next.key.get());
+            else
+                handOn(next.text.get());
         }
+        return true;
+    }
+
+    // A character composed of several keys (a dead accent and a letter) is
+    // sent as text the moment its last key is read, ahead of the keys read
+    // before it: it takes its turn behind them.
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::InputMethod || passing_)
+            return false;
+        auto* text = static_cast<QInputMethodEvent*>(e);
+        if (text->commitString().isEmpty() || !text->preeditString().isEmpty())
+            return false;
+        if (QWindowSystemInterfacePrivate::peekWindowSystemEvent(QWindowSystemInterfacePrivate::Key))
+            QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
+        if (!handling_ && waiting_.empty())
+            return false;
+        waiting_.push_back({nullptr, std::unique_ptr<QInputMethodEvent>(text->clone())});
         return true;
     }
 
 private:
     static constexpr QEvent::Type NextKey = QEvent::Type(QEvent::User + 0x4b);
+
+    struct Waiting {
+        std::unique_ptr<QWindowSystemInterfacePrivate::KeyEvent> key;
+        std::unique_ptr<QInputMethodEvent> text; // where there is no key
+    };
+
+    void handOn(QInputMethodEvent* text)
+    {
+        handling_ = true;
+        QCoreApplication::postEvent(this, new QEvent(NextKey), Qt::LowEventPriority);
+        if (QObject* to = QGuiApplication::focusObject()) {
+            const bool passing = std::exchange(passing_, true);
+            QCoreApplication::sendEvent(to, text);
+            passing_ = passing;
+        }
+    }
 
     void handOn(QWindowSystemInterfacePrivate::KeyEvent* key)
     {
@@ -225,7 +265,8 @@ private:
 
     std::function<QWindow*(QWindow*)> where_;
     bool handling_ = false; // a key is handed on and not yet done with
-    std::deque<std::unique_ptr<QWindowSystemInterfacePrivate::KeyEvent>> waiting_;
+    bool passing_ = false;  // composed text handed on now
+    std::deque<Waiting> waiting_;
 };
 
 } // namespace

@@ -41,6 +41,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -993,4 +994,48 @@ TEST_F(KeyOrderOnX11, AWindowClosedWhileItsBoxWaitsGoesOnceItsCodeHasReturned)
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
     ASSERT_EQ(desk.messages.size(), 1u);
     EXPECT_EQ(desk.messages[0].text, frmMainKundali::OnlyCharactersMessage);
+}
+
+// A dead accent and a letter make one character, which the program is sent
+// as text the moment the letter is read: typed in one burst after other
+// letters, it still comes after them.
+TEST_F(KeyOrderOnX11, ACharacterComposedOfTwoKeysComesInTheOrderTyped)
+{
+    // A key of its own for the dead accent, on a key code the keyboard
+    // leaves empty; the keyboard is given back as it was.
+    xcb_connection_t* c = connection();
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1), nullptr);
+    ASSERT_NE(map, nullptr);
+    const int perCode = map->keysyms_per_keycode;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+    xcb_keycode_t dead = 0;
+    for (int i = setup->max_keycode - setup->min_keycode; i > 0 && !dead; --i)
+        if (std::all_of(syms + i * perCode, syms + (i + 1) * perCode, [](xcb_keysym_t s) { return s == 0; }))
+            dead = xcb_keycode_t(setup->min_keycode + i);
+    free(map);
+    ASSERT_NE(dead, 0);
+    auto mapDead = [&](xcb_keysym_t sym) {
+        std::vector<xcb_keysym_t> row(std::size_t(perCode), 0);
+        row[0] = row[1] = sym;
+        xcb_change_keyboard_mapping(c, 1, dead, uint8_t(perCode), row.data());
+        xcb_flush(c);
+        return serverEventsHandled(); // the program has read the new mapping
+    };
+    ASSERT_TRUE(mapDead(0xfe51)); // dead_acute
+    struct Unmap {
+        std::function<void()> undo;
+        ~Unmap() { undo(); }
+    } unmap{[&] { mapDead(0); }};
+
+    QLineEdit* city = input->txtMCity;
+    ASSERT_TRUE(focusOn(city));
+    typeAhead(QStringLiteral("caf"));
+    tap(dead, 0);
+    typeAhead(QStringLiteral("e e"));
+    tap(dead, 0);
+    typeAhead(QStringLiteral("e"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return city->text() == QStringLiteral("caf\u00e9 e\u00e9"); }))
+        << city->text().toStdString();
 }
