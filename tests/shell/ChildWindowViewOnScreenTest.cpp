@@ -11,7 +11,9 @@
 #include "ChineseCalculation.h"
 #include "KundaliMatchSteps.h"
 #include "MoonSignRules.h"
+#include "frmDisp.h"
 #include "frmMainKundali.h"
+#include "frmMainNumerology.h"
 #include "frmMainZodiac.h"
 #include "frmMoonSign.h"
 #include "frmSaveChinese.h"
@@ -48,6 +50,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -114,6 +117,25 @@ protected:
         pickByKeys(w.cboFemaleYear, QStringLiteral("1992"));
         press(w.cmdProceed);
         return forms::get<frmchiness>();
+    }
+
+    // The numerology input, filled in and with its life-path reading open.
+    static frmMainNumerology& numerologyWithReading()
+    {
+        realClick(mdi().cmdCallMainForm[4]);
+        frmMainNumerology& w = forms::get<frmMainNumerology>();
+        const std::pair<QLineEdit*, const char*> names[] = {
+            {w.txtMF, "Asha"}, {w.txtML, "Rao"}, {w.txtFF, "Ben"}, {w.txtFL, "Hart"}};
+        for (const auto& [box, text] : names)
+            QTest::keyClicks(box, QString::fromLatin1(text));
+        const std::pair<QComboBox*, const char*> dates[] = {
+            {w.cboMM, "March"}, {w.cboMD, "15"}, {w.cboMY, "1985"},
+            {w.cboFM, "June"},  {w.cboFD, "2"},  {w.cboFY, "1990"}};
+        for (const auto& [box, text] : dates)
+            pickByKeys(box, QString::fromLatin1(text));
+        press(w.cmdLP);
+        EXPECT_TRUE(forms::isLoaded<frmDisp>());
+        return w;
     }
 
     // The two results a calculation of the engine leads to, from their
@@ -681,8 +703,9 @@ TEST_F(ChildWindowViewOnScreen, CtrlF4ClosesAWindowAsItsCloseBoxDoes)
 // Minimised by its frame, a window leaves the keys on the bar it shrinks to,
 // marked there. Tab goes round the main window's tab stops (the launchers,
 // Exit) and back to the bar, Shift+Tab the other way; Enter on the bar
-// brings the window back as the bar's restore box does, with the view and
-// the focus the user had; Enter on a launcher opens its test.
+// brings the window back as the bar's restore box does, in the state it had,
+// maximised included, with the view and the focus the user had; Enter on a
+// launcher opens its test.
 TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAndMovesThem)
 {
     struct Case {
@@ -700,6 +723,12 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAnd
          false},
         {"the sun-sign result", sunSignResult, false},
         {"the Kundali result, maximised", kundaliResult, true},
+        {"the Chinese input, maximised",
+         []() -> Form& {
+             realClick(mdi().cmdCallMainForm[2]);
+             return forms::get<frmmainChinese>();
+         },
+         true},
     };
     MDI& m = mdi();
     auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -723,8 +752,11 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAnd
             QMdiSubWindow* sub = frameOf(w);
             ASSERT_NE(sub, nullptr);
             titleBarInView(sub);
-            if (c.maximised)
+            if (c.maximised) {
                 maximise(sub, false);
+                // Scrolled down a little where there is room for it.
+                turnWheel(-120);
+            }
             ASSERT_EQ(sub->isMaximized(), c.maximised);
             QWidget* mine = QApplication::focusWidget();
             ASSERT_TRUE(mine && w.isAncestorOf(mine));
@@ -781,6 +813,8 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAnd
                 restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarNormalButton));
             }
             ASSERT_FALSE(sub->isMinimized());
+            // Back in the state it had, maximised included, at its view.
+            EXPECT_EQ(sub->isMaximized(), c.maximised);
             EXPECT_EQ(QApplication::focusWidget(), mine);
             const std::string after = mine->objectName().toStdString() + " at " + std::to_string(view().x()) + "," +
                                       std::to_string(view().y()) + ", frame at " + std::to_string(sub->x()) + "," +
@@ -788,9 +822,7 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAnd
             if (back == Back::RestoreBox)
                 byRestoreBox = after;
             EXPECT_EQ(after, byRestoreBox);
-            if (!c.maximised) {
-                EXPECT_EQ(after.substr(0, before.size()), before);
-            }
+            EXPECT_EQ(after.substr(0, before.size()), before);
 
             // Minimised again, Tab and Enter on the second launcher: the
             // Kundali test opens in place of the window.
@@ -898,3 +930,80 @@ TEST_F(ChildWindowViewOnScreen, TheChineseResultMaximisedScrolledAndRestoredOnEa
         settle();
     }
 }
+
+// Two windows minimised: Tab and Shift+Tab reach both bars, in one order both
+// ways; the bar that has the keys is marked, however it got them, Ctrl+Tab
+// too; Enter brings back the window whose bar has them.
+TEST_F(ChildWindowViewOnScreen, EveryMinimisedBarIsReachedBothWaysAndEnterBringsItsWindowBack)
+{
+    MDI& m = mdi();
+    frmMainNumerology& input = numerologyWithReading();
+    ASSERT_TRUE(forms::isLoaded<frmDisp>());
+    std::vector<QMdiSubWindow*> bars;
+    for (Form* w : {static_cast<Form*>(&forms::get<frmDisp>()), static_cast<Form*>(&input)}) {
+        QMdiSubWindow* sub = frameOf(*w);
+        ASSERT_NE(sub, nullptr);
+        titleBarInView(sub);
+        restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarMinButton));
+        ASSERT_TRUE(sub->isMinimized());
+        bars.push_back(sub);
+    }
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+        settle();
+    };
+    auto keys = [] { return QApplication::focusWidget(); };
+    QWidget* start = keys();
+    ASSERT_TRUE(start == bars[0] || start == bars[1]);
+    // Each bar as it shows with the keys and without them.
+    std::map<QWidget*, QImage> marked, unmarked;
+    auto look = [&] {
+        for (QMdiSubWindow* bar : bars)
+            (keys() == bar ? marked : unmarked)[bar] = bar->grab().toImage();
+    };
+    look();
+
+    // Tab goes round every stop once, back to the bar it started on.
+    std::vector<QWidget*> round;
+    do {
+        key(Qt::Key_Tab);
+        round.push_back(keys());
+        look();
+    } while (keys() != start && round.size() < 20);
+    std::set<QWidget*> expected(m.cmdCallMainForm.begin(), m.cmdCallMainForm.end());
+    expected.insert(m.cmdExit);
+    expected.insert(bars.begin(), bars.end());
+    EXPECT_EQ(std::set<QWidget*>(round.begin(), round.end()), expected);
+    EXPECT_EQ(round.size(), expected.size());
+    for (QMdiSubWindow* bar : bars) {
+        ASSERT_EQ(marked.count(bar), 1u);
+        ASSERT_EQ(unmarked.count(bar), 1u);
+        const int changed = plainlyChangedPixels(unmarked[bar], marked[bar]);
+        EXPECT_TRUE(plainMark(changed, bar)) << changed << " pixels";
+    }
+
+    // Shift+Tab goes the same round the other way.
+    std::vector<QWidget*> back(round.rbegin() + 1, round.rend());
+    back.push_back(start);
+    for (QWidget* stop : back) {
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(keys(), stop) << "not on " << (stop ? stop->objectName().toStdString() : "nothing");
+    }
+
+    // Ctrl+Tab hands the keys to the other bar, which is active and marked,
+    // and Enter brings its window back; the other stays minimised.
+    QMdiSubWindow* other = start == bars[0] ? bars[1] : bars[0];
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(keys(), other);
+    EXPECT_EQ(m.area->activeSubWindow(), other);
+    EXPECT_TRUE(plainMark(plainlyChangedPixels(unmarked[other], other->grab().toImage()), other));
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(keys(), start);
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(keys(), other);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(other->isMinimized());
+    EXPECT_TRUE(other->isAncestorOf(keys()));
+    EXPECT_TRUE(static_cast<QMdiSubWindow*>(start)->isMinimized());
+}
+
