@@ -17,6 +17,7 @@
 #include "frmMainZodiac.h"
 #include "frmMoonSign.h"
 #include "frmSaveChinese.h"
+#include "frmSaveDocumentNumerology.h"
 #include "frmSaveKundali.h"
 #include "frmSaveMoonSign.h"
 #include "frmSaveZodiac.h"
@@ -29,6 +30,8 @@
 #include "Forms.h"
 #include "LineBox.h"
 #include "MDI.h"
+#include "ReportWindow.h"
+#include "RichTextBox.h"
 #include "ScreenChecks.h"
 #include "ShellFixture.h"
 #include "TabStrip.h"
@@ -1005,5 +1008,54 @@ TEST_F(ChildWindowViewOnScreen, EveryMinimisedBarIsReachedBothWaysAndEnterBrings
     EXPECT_FALSE(other->isMinimized());
     EXPECT_TRUE(other->isAncestorOf(keys()));
     EXPECT_TRUE(static_cast<QMdiSubWindow*>(start)->isMinimized());
+}
+
+// Every report and reading window opens with its caret at the start of its
+// text, nothing selected and the view at the top, so the keys read it from
+// there: Down goes to the next line and PageDown a page on, not to the end.
+TEST_F(ChildWindowViewOnScreen, EveryReportOpensWithItsCaretAtTheStart)
+{
+    auto expectReadFromTheTop = [](Form& report) {
+        SCOPED_TRACE(report.formName());
+        RichTextBox* box = static_cast<ReportWindow&>(report).RTB;
+        ASSERT_GT(box->TextLength(), 0);
+        EXPECT_EQ(box->textCursor().position(), 0);
+        EXPECT_FALSE(box->textCursor().hasSelection());
+        QScrollBar* bar = box->verticalScrollBar();
+        EXPECT_EQ(bar->value(), 0);
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_GT(box->textCursor().position(), 0);
+        EXPECT_EQ(bar->value(), 0) << "the view went on to line " << box->textCursor().blockNumber();
+        QTest::keyClick(box, Qt::Key_PageDown);
+        EXPECT_LE(bar->value(), bar->pageStep());
+    };
+    for (const Result& c : results()) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        QPushButton* button = c.reportButton();
+        ASSERT_TRUE(wheelUntilWhole(button) || scrollBarUntilWhole(button, Qt::Horizontal));
+        openAndCloseReport(c, reportCloses()[1], expectReadFromTheTop);
+        for (Form* f : forms::loaded())
+            forms::unload(f->formName());
+        settle();
+    }
+    // The numerology readings, which do not wait: the life-path reading, then
+    // the comprehensive reading, twice, the second time over the first.
+    frmMainNumerology& input = numerologyWithReading();
+    expectReadFromTheTop(forms::get<frmDisp>());
+    QTest::keyClick(forms::get<frmDisp>().RTB, Qt::Key_Escape);
+    ASSERT_FALSE(forms::isLoaded<frmDisp>());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE("comprehensive reading " + std::to_string(i + 1));
+        // The input window brought to the front from the reading by Ctrl+Tab.
+        if (i > 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            settle();
+            ASSERT_EQ(mdi().area->activeSubWindow(), frameOf(input));
+        }
+        ASSERT_TRUE(wheelUntilWhole(input.cmdCR) || scrollBarUntilWhole(input.cmdCR, Qt::Horizontal));
+        realClick(input.cmdCR);
+        expectReadFromTheTop(forms::get<frmSaveDocumentNumerology>());
+    }
 }
 
