@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrinter>
@@ -18,6 +20,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QUrl>
 
 #include <memory>
@@ -108,6 +111,64 @@ private:
     QMimeDatabase names_;
 };
 
+// A name that names a folder is never a file name. Qt's save dialog goes
+// into a folder typed into its name box but leaves the name there, so what
+// is typed next is appended to it, and adds the default extension to a
+// folder that does not exist. Here it clears the name, as its open dialog
+// does; a folder that is not there, or a file name whose folder is not
+// there when the folder must exist, is said so in Qt's own words, and the
+// dialog stays open.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* parent, const QString& title, bool folderMustExist)
+        : QFileDialog(parent, title), folderMustExist_(folderMustExist)
+    {
+    }
+
+protected:
+    void accept() override
+    {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptSave && name && !name->text().isEmpty()) {
+            const QString typed = name->text();
+            const QFileInfo info(directory().absoluteFilePath(typed));
+            if (info.isDir()) {
+                setDirectory(info.absoluteFilePath());
+                name->clear();
+                return;
+            }
+            const bool namesFolder = typed.endsWith(QLatin1Char('/'));
+            if (namesFolder || (folderMustExist_ && !QFileInfo(info.absolutePath()).isDir())) {
+                const QString folder = namesFolder ? typed : info.absolutePath();
+                QMessageBox::warning(this, windowTitle(),
+                                     QCoreApplication::translate("QFileDialog",
+                                                                 "%1\nDirectory not found.\nPlease verify the "
+                                                                 "correct directory name was given.")
+                                         .arg(folder));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool folderMustExist_;
+};
+
+// Qt sizes the size, type and date columns for short samples, so a real
+// date, size or type is cut; each takes the width of what it shows, and
+// the list scrolls sideways where the dialog is narrower than all of them.
+void showColumnsWhole(QFileDialog& fd)
+{
+    auto* list = fd.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 } // namespace
 
 Desktop& desktop()
@@ -123,6 +184,9 @@ void setDesktop(Desktop* d)
 QString withDefaultExtension(const QString& fileName, const QString& defaultExt)
 {
     if (fileName.isEmpty() || defaultExt.isEmpty())
+        return fileName;
+    // A folder has no extension to add.
+    if (fileName.endsWith(QLatin1Char('/')) || QFileInfo(fileName).isDir())
         return fileName;
     if (!QFileInfo(fileName).suffix().isEmpty())
         return fileName;
@@ -203,8 +267,10 @@ static bool runFileDialog(CommonDialog& dlg, bool save)
 {
     ReturnToOpener opener;
     TypesByName types; // outlives the dialog
-    QFileDialog fd(dialogParent(), dlg.DialogTitle.isEmpty() ? ApplicationTitle : dlg.DialogTitle);
+    FileDialog fd(dialogParent(), dlg.DialogTitle.isEmpty() ? ApplicationTitle : dlg.DialogTitle,
+                  (dlg.Flags & cdl::PathMustExist) != 0);
     fd.setIconProvider(&types);
+    showColumnsWhole(fd);
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = qtNameFilters(dlg.Filter);
