@@ -3,7 +3,9 @@
 #include "ReturnToOpener.h"
 #include "Twips.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -113,17 +115,13 @@ private:
 
 // A name that names a folder is never a file name. Qt's save dialog goes
 // into a folder typed into its name box but leaves the name there, so what
-// is typed next is appended to it, and adds the default extension to a
-// folder that does not exist. Here it clears the name, as its open dialog
-// does; a folder that is not there, or a file name whose folder is not
-// there when the folder must exist, is said so in Qt's own words, and the
-// dialog stays open.
+// is typed next is appended to it, and takes a folder that is not there for
+// a file, adding the default extension. Here the name is cleared, as Qt's
+// open dialog does, and a folder that is not there is said so in Qt's own
+// words, the dialog staying open.
 class FileDialog : public QFileDialog {
 public:
-    FileDialog(QWidget* parent, const QString& title, bool folderMustExist)
-        : QFileDialog(parent, title), folderMustExist_(folderMustExist)
-    {
-    }
+    using QFileDialog::QFileDialog;
 
 protected:
     void accept() override
@@ -135,29 +133,28 @@ protected:
             if (info.isDir()) {
                 setDirectory(info.absoluteFilePath());
                 name->clear();
+                // What it offered for the name is gone with it.
+                if (QCompleter* offer = name->completer(); offer && offer->popup())
+                    offer->popup()->hide();
                 return;
             }
-            const bool namesFolder = typed.endsWith(QLatin1Char('/'));
-            if (namesFolder || (folderMustExist_ && !QFileInfo(info.absolutePath()).isDir())) {
-                const QString folder = namesFolder ? typed : info.absolutePath();
+            if (typed.endsWith(QLatin1Char('/'))) {
                 QMessageBox::warning(this, windowTitle(),
                                      QCoreApplication::translate("QFileDialog",
                                                                  "%1\nDirectory not found.\nPlease verify the "
                                                                  "correct directory name was given.")
-                                         .arg(folder));
+                                         .arg(typed));
                 return;
             }
         }
         QFileDialog::accept();
     }
-
-private:
-    bool folderMustExist_;
 };
 
 // Qt sizes the size, type and date columns for short samples, so a real
-// date, size or type is cut; each takes the width of what it shows, and
-// the list scrolls sideways where the dialog is narrower than all of them.
+// date, size or type is cut; each takes the width of what it shows, and the
+// name what is left, so the list scrolls sideways only where the dialog is
+// narrower than them all.
 void showColumnsWhole(QFileDialog& fd)
 {
     auto* list = fd.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -165,6 +162,7 @@ void showColumnsWhole(QFileDialog& fd)
         return;
     QHeaderView* header = list->header();
     header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < header->count(); ++column)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
@@ -267,8 +265,7 @@ static bool runFileDialog(CommonDialog& dlg, bool save)
 {
     ReturnToOpener opener;
     TypesByName types; // outlives the dialog
-    FileDialog fd(dialogParent(), dlg.DialogTitle.isEmpty() ? ApplicationTitle : dlg.DialogTitle,
-                  (dlg.Flags & cdl::PathMustExist) != 0);
+    FileDialog fd(dialogParent(), dlg.DialogTitle.isEmpty() ? ApplicationTitle : dlg.DialogTitle);
     fd.setIconProvider(&types);
     showColumnsWhole(fd);
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -371,53 +371,48 @@ TEST_F(FileDialogListing, AFolderTypedIntoSaveOpensItAndAPathTypedNextSavesThere
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }
 
-// A folder that is not there, or a name in one, is said so in the dialog,
-// which stays open with the name as typed; nothing is written.
+// A folder that is not there is said so in the dialog, which stays open
+// with the name as typed; nothing is written, and the name chosen again
+// saves.
 TEST_F(FileDialogListing, AFolderThatIsNotThereIsSaidSoAndNothingIsWritten)
 {
     const QString missing = QDir(tmp.path()).absoluteFilePath(QStringLiteral("missing"));
+    const QString typed = missing + QLatin1Char('/');
     const QString saved = QDir(tmp.path()).absoluteFilePath(QStringLiteral("kept.txt"));
-    for (const QString& typed : {missing + QLatin1Char('/'), missing + QStringLiteral("/r1.txt")}) {
-        SCOPED_TRACE(typed.toStdString());
-        QString said;
-        inDialog = [&] {
-            QFileDialog* fd = openDialog();
-            ASSERT_NE(fd, nullptr) << "no file dialog";
-            Closing closing{fd};
-            // The message waits for its button while Enter is pressed.
-            QTimer::singleShot(0, [&said] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box)
-                    return;
-                said = box->text();
-                QTest::keyClick(box, Qt::Key_Return);
-            });
-            typeAndEnter(fd, typed);
-            EXPECT_TRUE(fd->isVisible());
-            EXPECT_EQ(nameBox(fd)->text(), typed);
-            // The keys back in the dialog, as the message leaves them.
-            ASSERT_EQ(openDialog(), fd);
-            // The name chosen again, whole, saves.
-            QTest::keyClick(nameBox(fd), Qt::Key_A, Qt::ControlModifier);
-            typeAndEnter(fd, saved);
-            EXPECT_TRUE(QTest::qWaitFor([fd] { return !fd->isVisible(); }));
-        };
-        reportSave().open();
-        inDialog = nullptr;
-        EXPECT_TRUE(said.contains(QStringLiteral("Directory not found"))) << said.toStdString();
-        EXPECT_TRUE(said.startsWith(missing)) << said.toStdString();
-        EXPECT_TRUE(desk.messages.empty());
-        EXPECT_FALSE(QFileInfo::exists(missing));
-        EXPECT_TRUE(QFileInfo::exists(saved));
-        QFile::remove(saved);
-        for (Form* f : forms::loaded())
-            forms::unload(f->formName());
-    }
+    QString said;
+    inDialog = [&] {
+        QFileDialog* fd = openDialog();
+        ASSERT_NE(fd, nullptr) << "no file dialog";
+        Closing closing{fd};
+        // The message waits for its button while Enter is pressed.
+        QTimer::singleShot(0, [&said] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            said = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        typeAndEnter(fd, typed);
+        EXPECT_TRUE(fd->isVisible());
+        EXPECT_EQ(nameBox(fd)->text(), typed);
+        // The keys back in the dialog, as the message leaves them.
+        ASSERT_EQ(openDialog(), fd);
+        QTest::keyClick(nameBox(fd), Qt::Key_A, Qt::ControlModifier);
+        typeAndEnter(fd, saved);
+        EXPECT_TRUE(QTest::qWaitFor([fd] { return !fd->isVisible(); }));
+    };
+    reportSave().open();
+    inDialog = nullptr;
+    EXPECT_TRUE(said.contains(QStringLiteral("Directory not found"))) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(typed)) << said.toStdString();
+    EXPECT_TRUE(desk.messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
 }
 
 // The dialogs' listing shows each entry's size, type and date whole, on the
 // screens the tests run on (also at a scale of 2): no column is narrower
-// than what it shows.
+// than what it shows, and none lies out of sight.
 TEST_F(FileDialogListing, SizesTypesAndDatesShowWholeOnScreen)
 {
     screenchecks::expectNamedScreen();
@@ -451,7 +446,11 @@ TEST_F(FileDialogListing, SizesTypesAndDatesShowWholeOnScreen)
                 for (int row = 0; row < model->rowCount(dir); ++row)
                     for (int column = 1; column < model->columnCount(dir); ++column) {
                         const QModelIndex entry = model->index(row, column, dir);
-                        if (list->sizeHintForIndex(entry).width() > list->header()->sectionSize(column))
+                        const QHeaderView* header = list->header();
+                        // Wide enough, and in sight without scrolling sideways.
+                        if (list->sizeHintForIndex(entry).width() > header->sectionSize(column) ||
+                            header->sectionViewportPosition(column) + header->sectionSize(column) >
+                                list->viewport()->width())
                             cut.push_back(entry.data().toString().toStdString());
                     }
             });
