@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
@@ -133,9 +134,12 @@ protected:
             if (info.isDir()) {
                 setDirectory(info.absoluteFilePath());
                 name->clear();
-                // What it offered for the name is gone with it.
-                if (QCompleter* offer = name->completer(); offer && offer->popup())
-                    offer->popup()->hide();
+                // What it offered for the name goes with it, once the Enter
+                // that came through the offer is done with.
+                QTimer::singleShot(0, name, [name] {
+                    if (QCompleter* offer = name->completer(); offer && offer->popup())
+                        offer->popup()->hide();
+                });
                 return;
             }
             if (typed.endsWith(QLatin1Char('/'))) {

@@ -109,16 +109,20 @@ protected:
     }
 
     // Types into the dialog's name box and presses Enter, as a user does.
-    // The entries the box offers as it is typed are closed with Escape first.
-    static void typeAndEnter(QFileDialog* fd, const QString& text)
+    // The entries the box offers as it is typed are closed with Escape first,
+    // or left open, when Enter goes to them.
+    static void typeAndEnter(QFileDialog* fd, const QString& text, bool closeOffer = true)
     {
         auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         ASSERT_EQ(QApplication::focusWidget(), name);
         QTest::keyClicks(name, text);
-        if (QWidget* offer = QApplication::activePopupWidget())
+        QWidget* offer = QApplication::activePopupWidget();
+        if (offer && closeOffer) {
             QTest::keyClick(offer, Qt::Key_Escape);
-        QTest::keyClick(name, Qt::Key_Return);
+            offer = nullptr;
+        }
+        QTest::keyClick(offer ? offer : name, Qt::Key_Return);
     }
 
     // Whatever fails in the dialog, it closes, so the test goes on.
@@ -348,7 +352,11 @@ TEST_F(FileDialogListing, AFolderTypedIntoSaveOpensItAndAPathTypedNextSavesThere
             Closing closing{fd};
             QDir shown = fd->directory();
             for (const QString& folder : c.folders) {
-                typeAndEnter(fd, folder);
+                typeAndEnter(fd, folder, false);
+                screenchecks::settle();
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a name is still offered";
+                // The keys back in the dialog, as the offer leaves them.
+                ASSERT_EQ(openDialog(), fd);
                 shown = QDir(shown.absoluteFilePath(folder));
                 EXPECT_TRUE(fd->isVisible()) << folder.toStdString() << " was taken for a file";
                 EXPECT_EQ(fd->directory().absolutePath(), shown.absolutePath());
