@@ -849,7 +849,7 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAnd
 
 // A report that waits modally, minimised: nothing else may take the keys,
 // so Tab and Shift+Tab leave them on its marked bar, and Enter brings the
-// report back with the focus where it was.
+// report back with the focus, the caret and the view where they were.
 TEST_F(ChildWindowViewOnScreen, AMinimisedModalReportKeepsTheKeysOnItsBarUntilEnterBringsItBack)
 {
     for (const char* name : {"sun sign", "moon sign"}) {
@@ -862,6 +862,11 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedModalReportKeepsTheKeysOnItsBarUntilEn
             QMdiSubWindow* sub = frameOf(report);
             ASSERT_NE(sub, nullptr);
             titleBarInView(sub);
+            // Read a page on, which the report keeps.
+            RichTextBox* box = static_cast<ReportWindow&>(report).RTB;
+            QTest::keyClick(box, Qt::Key_PageDown);
+            const int caret = box->textCursor().position(), line = box->verticalScrollBar()->value();
+            ASSERT_GT(line, 0);
             QWidget* mine = QApplication::focusWidget();
             ASSERT_TRUE(mine && report.isAncestorOf(mine));
             restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarMinButton));
@@ -876,6 +881,8 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedModalReportKeepsTheKeysOnItsBarUntilEn
             settle();
             EXPECT_FALSE(sub->isMinimized());
             EXPECT_EQ(QApplication::focusWidget(), mine);
+            EXPECT_EQ(box->textCursor().position(), caret);
+            EXPECT_EQ(box->verticalScrollBar()->value(), line);
             EXPECT_TRUE(forms::modalWindowOpen());
         });
         for (Form* f : forms::loaded())
