@@ -108,12 +108,14 @@ protected:
         return fd;
     }
 
+    static QLineEdit* nameBox(QFileDialog* fd) { return fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
     // Types into the dialog's name box and presses Enter, as a user does.
     // The entries the box offers as it is typed are closed with Escape first,
     // or left open, when Enter goes to them.
     static void typeAndEnter(QFileDialog* fd, const QString& text, bool closeOffer = true)
     {
-        auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QLineEdit* name = nameBox(fd);
         ASSERT_NE(name, nullptr);
         ASSERT_EQ(QApplication::focusWidget(), name);
         QTest::keyClicks(name, text);
@@ -217,9 +219,6 @@ protected:
         open();
         inDialog = nullptr;
     }
-
-    // The name box of the dialog.
-    static QLineEdit* nameBox(QFileDialog* fd) { return fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
     platform::QtDesktop real;
     std::function<void()> inDialog;
@@ -333,7 +332,7 @@ TEST_F(FileDialogListing, WhatIsChosenInTheDialogsIsSavedAndOpenedAsBefore)
 TEST_F(FileDialogListing, AFolderTypedIntoSaveOpensItAndAPathTypedNextSavesThere)
 {
     const QString reports = QDir(tmp.path()).absoluteFilePath(QStringLiteral("reports"));
-    ASSERT_TRUE(QDir().mkdir(reports));
+    ASSERT_TRUE(QDir().mkpath(QDir(reports).filePath(QStringLiteral("old"))));
     struct Case {
         const char* name;
         QStringList folders; // typed one after the other, each with Enter
@@ -341,7 +340,7 @@ TEST_F(FileDialogListing, AFolderTypedIntoSaveOpensItAndAPathTypedNextSavesThere
     };
     const Case cases[] = {
         {"the system's folders", {"/dev/", "/proc/", "/sys/class/"}, "r1.txt"},
-        {"a folder of the user's, without its slash, then one by its name in it", {reports, "."}, "r2"},
+        {"a folder of the user's, without its slash, then one in it by its name", {reports, "old"}, "r2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
