@@ -135,7 +135,10 @@ protected:
                 setDirectory(info.absoluteFilePath());
                 name->clear();
                 // What it offered for the name goes with it, once the Enter
-                // that came through the offer is done with.
+                // that came through the offer is done with, and a listing
+                // that comes later offers nothing for it again.
+                if (QCompleter* offer = name->completer())
+                    offer->setCompletionPrefix(QString());
                 QTimer::singleShot(0, name, [name] {
                     if (QCompleter* offer = name->completer(); offer && offer->popup())
                         offer->popup()->hide();
