@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -63,6 +65,38 @@ void addCloseKey(QMdiSubWindow* frame)
         keys.prepend(key);
     close->setShortcuts(keys);
     close->setAutoRepeat(false); // a held key closes one window
+}
+
+// Moves the focus to the next (previous) tab stop along the main window's tab
+// chain from a control outside the frames or from a frame's bar. A frame is
+// one stop: its own controls are its business. Qt passes over every stop
+// behind a frame going back, so it never reaches a second bar that way.
+void tabOnFrom(QWidget* from, bool forward)
+{
+    for (QWidget* w = from;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return;
+        bool inFrame = false;
+        for (QWidget* p = w->parentWidget(); p && !inFrame; p = p->parentWidget())
+            inFrame = qobject_cast<QMdiSubWindow*>(p) != nullptr;
+        if (inFrame || w->window() != from->window() || !w->isVisible() || !w->isEnabled() ||
+            (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            continue;
+        w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
+}
+
+// Tab, or Shift+Tab as forward = false.
+std::optional<bool> tabKey(const QKeyEvent* k)
+{
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (k->key() == Qt::Key_Tab && mods == Qt::NoModifier)
+        return true;
+    if (k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && mods == Qt::ShiftModifier))
+        return false;
+    return std::nullopt;
 }
 
 // A frame whose window is minimised still shows and moves the keys. Qt
@@ -116,27 +150,11 @@ private:
             showNormal();
             return true;
         }
-        if (k->key() == Qt::Key_Tab && mods == Qt::NoModifier)
-            return tabOut(true);
-        if (k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && mods == Qt::ShiftModifier))
-            return tabOut(false);
-        return false;
-    }
-
-    // The next (previous) control along the main window's tab chain that
-    // takes the focus by Tab, outside this frame.
-    bool tabOut(bool forward)
-    {
-        for (QWidget* w = this;;) {
-            w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-            if (!w || w == this)
-                return true;
-            if (isAncestorOf(w) || w->window() != window() || !w->isVisible() || !w->isEnabled() ||
-                (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
-                continue;
-            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (const std::optional<bool> forward = tabKey(k)) {
+            tabOnFrom(this, *forward);
             return true;
         }
+        return false;
     }
 };
 
@@ -148,6 +166,7 @@ DocumentView::DocumentView(QMdiArea* area) : QObject(area), area_(area)
     // frames' changes of state, seen before the frame acts on them.
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &DocumentView::focusMoved);
+    connect(area, &QMdiArea::subWindowActivated, this, &DocumentView::activated);
 }
 
 QMdiArea* DocumentView::area() const
@@ -291,6 +310,8 @@ bool DocumentView::eventFilter(QObject* watched, QEvent* e)
                 beforeStateChange(*k, change->oldState());
         }
         break;
+    case QEvent::KeyPress:
+        return mainWindowTab(watched, static_cast<QKeyEvent*>(e));
     case QEvent::EnabledChange:
         if (Kept* k = kept(watched); k && k->viewOwed && k->frame->isEnabled())
             giveViewBack(*k, *k->viewOwed);
@@ -317,6 +338,8 @@ void DocumentView::beforeStateChange(Kept& k, Qt::WindowStates old)
         if (Kept* k = kept(frame))
             k->changing = false;
     });
+    if ((now & Qt::WindowMinimized) && !(old & Qt::WindowMinimized))
+        k.maximisedView = (old & Qt::WindowMaximized) ? std::optional(view()) : std::nullopt;
     if (!k.noted && frame->isVisible() && !(old & MaximisedOrMinimised) && (now & Qt::WindowMaximized)) {
         k.viewBeforeMaximised = view();
         k.placeBeforeMaximised = frame->pos();
@@ -338,13 +361,19 @@ void DocumentView::afterStateChange(Kept& k, Qt::WindowStates old, Qt::WindowSta
     k.changing = false;
     QMdiSubWindow* frame = k.frame;
     const bool restored = !(now & MaximisedOrMinimised);
+    // Minimised from maximised, a window comes back maximised, however it is
+    // brought back (Qt restores it to its normal size).
+    if ((old & Qt::WindowMinimized) && restored && k.maximisedView) {
+        frame->showMaximized();
+        return;
+    }
     // What was noted before the maximise serves until the window is restored.
     const bool noted = std::exchange(k.noted, k.noted && !restored);
     if (comingUp_ && comingUp_ != frame)
         return;
     const bool was = old & Qt::WindowMaximized, is = now & Qt::WindowMaximized;
     if (is && !was) {
-        setView({0, 0});
+        setView(std::exchange(k.maximisedView, std::nullopt).value_or(QPoint(0, 0)));
     } else if (was && !is && restored && noted) {
         frame->move(k.placeBeforeMaximised + k.viewBeforeMaximised - view());
         setView(k.viewBeforeMaximised);
@@ -461,4 +490,33 @@ void DocumentView::bringIntoView(QWidget* w)
     QScrollBar* v = area_->verticalScrollBar();
     h->setValue(h->value() + shiftToShow(r.left(), r.right(), seen.left(), seen.right()));
     v->setValue(v->value() + shiftToShow(r.top(), r.bottom(), seen.top(), seen.bottom()));
+}
+
+// Qt passes over every tab stop behind a frame going back, so Shift+Tab from
+// a launcher or Exit never reaches a second bar: while a window is minimised,
+// the main window's own controls move the keys along the chain here.
+bool DocumentView::mainWindowTab(QObject* watched, const QKeyEvent* k)
+{
+    const std::optional<bool> forward = tabKey(k);
+    auto* w = forward ? qobject_cast<QWidget*>(watched) : nullptr;
+    if (!w || w->window() != area_->window() || kept(w) || keptHolding(w))
+        return false;
+    const bool anyMinimised = std::any_of(kept_.begin(), kept_.end(), [](const auto& entry) {
+        return entry.second.frame && entry.second.frame->isVisible() && entry.second.frame->isMinimized();
+    });
+    if (!anyMinimised)
+        return false;
+    tabOnFrom(w, *forward);
+    return true;
+}
+
+// Ctrl+Tab from a bar makes another window active; Qt leaves the keys
+// nowhere when that one is minimised too. Its bar takes them.
+void DocumentView::activated(QMdiSubWindow* frame)
+{
+    if (!frame || !frame->isMinimized() || !kept(frame))
+        return;
+    QWidget* holder = QApplication::focusWidget();
+    if (!holder || (holder != frame && holder->isMinimized() && kept(holder)))
+        frame->setFocus(Qt::OtherFocusReason);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class Form;
+class QKeyEvent;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -30,9 +31,10 @@ class QMdiSubWindow;
 // (QScrollArea::ensureWidgetVisible); a click never moves the view.
 // Ctrl+F4 closes the child window that has the focus as its close box does.
 // A minimised window leaves the keys on the bar it shrinks to, marked there:
-// Enter brings it back as the bar's restore box does, and Tab and Shift+Tab
-// go on along the main window's tab stops (the launchers, Exit), which lead
-// back to the bar.
+// Enter brings it back as the bar's restore box does, in the state it had
+// (maximised, at its view, too), and Tab and Shift+Tab go on along the main
+// window's tab stops (the launchers, Exit, every bar, one order both ways),
+// which lead back to the bar. A bar made active by Ctrl+Tab takes the keys.
 class DocumentView : public QObject {
     Q_OBJECT
 public:
@@ -69,6 +71,7 @@ private:
         QPointer<QMdiSubWindow> opener;  // a modal one: the window it was opened over
         QPoint openerView;               //   and the scroll values it was seen at
         std::optional<QPoint> viewOwed;  // an opener's view, owed until it is enabled
+        std::optional<QPoint> maximisedView; // minimised from maximised: the view it comes back to
     };
 
     Kept* kept(const QObject* frame);
@@ -84,6 +87,8 @@ private:
     void focusMoved(QWidget* old, QWidget* now);
     bool movedByKeysOrProgram(QWidget* old, QWidget* now) const;
     void bringIntoView(QWidget* w);
+    bool mainWindowTab(QObject* watched, const QKeyEvent* k);
+    void activated(QMdiSubWindow* frame);
 
     QPointer<QMdiArea> area_;
     std::map<const QObject*, Kept> kept_; // by frame; a node stays where it is

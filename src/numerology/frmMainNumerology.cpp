@@ -325,6 +325,8 @@ void frmMainNumerology::cmdCR_Click()
     cmdLP_Click();
     cmdD_Click();
     ComprehensiveMode = false;
+    // Shown already, it is read from the top again, the new reading and all.
+    rtb->ToStart();
     forms::get<frmSaveDocumentNumerology>().Show();
 }
 

@@ -63,7 +63,8 @@ Desktop& desktop();
 // Installs d (not owned) as the desktop; nullptr restores the Qt one.
 void setDesktop(Desktop* d);
 
-// Adds DefaultExt to a file name whose last path part has no extension.
+// Adds DefaultExt to a file name whose last path part has no extension;
+// a folder's name is left as it is.
 QString withDefaultExtension(const QString& fileName, const QString& defaultExt);
 // "Rich Text (*.rtf)|*.rtf|All (*.*)|*.*" -> Qt name filters.
 QStringList qtNameFilters(const QString& filter);

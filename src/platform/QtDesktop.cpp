@@ -4,7 +4,9 @@
 #include "Waiting.h"
 #include "Twips.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -12,6 +14,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrinter>
@@ -19,6 +23,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <memory>
@@ -109,6 +115,66 @@ private:
     QMimeDatabase names_;
 };
 
+// A name that names a folder is never a file name. Qt's save dialog goes
+// into a folder typed into its name box but leaves the name there, so what
+// is typed next is appended to it, and takes a folder that is not there for
+// a file, adding the default extension. Here the name is cleared, as Qt's
+// open dialog does, and a folder that is not there is said so in Qt's own
+// words, the dialog staying open.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptSave && name && !name->text().isEmpty()) {
+            const QString typed = name->text();
+            const QFileInfo info(directory().absoluteFilePath(typed));
+            if (info.isDir()) {
+                setDirectory(info.absoluteFilePath());
+                name->clear();
+                // What it offered for the name goes with it, once the Enter
+                // that came through the offer is done with, and a listing
+                // that comes later offers nothing for it again.
+                if (QCompleter* offer = name->completer())
+                    offer->setCompletionPrefix(QString());
+                QTimer::singleShot(0, name, [name] {
+                    if (QCompleter* offer = name->completer(); offer && offer->popup())
+                        offer->popup()->hide();
+                });
+                return;
+            }
+            if (typed.endsWith(QLatin1Char('/'))) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QCoreApplication::translate("QFileDialog",
+                                                                 "%1\nDirectory not found.\nPlease verify the "
+                                                                 "correct directory name was given.")
+                                         .arg(typed));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+// Qt sizes the size, type and date columns for short samples, so a real
+// date, size or type is cut; each takes the width of what it shows, and the
+// name what is left, so the list scrolls sideways only where the dialog is
+// narrower than them all.
+void showColumnsWhole(QFileDialog& fd)
+{
+    auto* list = fd.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 } // namespace
 
 Desktop& desktop()
@@ -124,6 +190,9 @@ void setDesktop(Desktop* d)
 QString withDefaultExtension(const QString& fileName, const QString& defaultExt)
 {
     if (fileName.isEmpty() || defaultExt.isEmpty())
+        return fileName;
+    // A folder has no extension to add.
+    if (fileName.endsWith(QLatin1Char('/')) || QFileInfo(fileName).isDir())
         return fileName;
     if (!QFileInfo(fileName).suffix().isEmpty())
         return fileName;
@@ -206,8 +275,9 @@ static bool runFileDialog(CommonDialog& dlg, bool save)
     ReturnToOpener opener;
     Waiting waiting;
     TypesByName types; // outlives the dialog
-    QFileDialog fd(dialogParent(), dlg.DialogTitle.isEmpty() ? ApplicationTitle : dlg.DialogTitle);
+    FileDialog fd(dialogParent(), dlg.DialogTitle.isEmpty() ? ApplicationTitle : dlg.DialogTitle);
     fd.setIconProvider(&types);
+    showColumnsWhole(fd);
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = qtNameFilters(dlg.Filter);

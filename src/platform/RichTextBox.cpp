@@ -11,6 +11,7 @@
 #include <QTextFragment>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
@@ -24,9 +25,19 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 void RichTextBox::showEvent(QShowEvent* e)
 {
     QTextEdit::showEvent(e);
-    // A report opens at its start; the insertion point stays where it is.
-    if (!e->spontaneous())
-        verticalScrollBar()->setValue(0);
+    // A report opens at its start, caret and view, so the keys read it from
+    // the top: the runs written before leave the caret at the end, and one
+    // key down from there would throw the view to the last line. Shown again
+    // (its window back from a minimise, its tab chosen again), it is as the
+    // user left it.
+    if (!e->spontaneous() && !std::exchange(opened_, true))
+        ToStart();
+}
+
+void RichTextBox::ToStart()
+{
+    setSelStart(0);
+    verticalScrollBar()->setValue(0);
 }
 
 int RichTextBox::SelStart() const
@@ -91,6 +102,8 @@ void RichTextBox::setText(const QString& text)
 {
     clear();
     setSelText(text);
+    // A new text is read from its top.
+    ToStart();
 }
 
 int RichTextBox::TextLength() const

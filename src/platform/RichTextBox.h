@@ -25,7 +25,12 @@ public:
     void setSelBold(bool bold);
     void setSelColor(const QColor& color);
 
-    // The whole text; setting it replaces everything.
+    // The caret at the start and the view at the top, where a report is
+    // read from.
+    void ToStart();
+
+    // The whole text; setting it replaces everything and puts the caret at
+    // the start.
     QString Text() const;
     void setText(const QString& text);
     int TextLength() const;
@@ -53,6 +58,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    bool opened_ = false; // shown once
     bool bold_ = false;
     QColor color_ = Qt::black;
 };

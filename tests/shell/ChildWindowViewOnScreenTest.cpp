@@ -11,10 +11,13 @@
 #include "ChineseCalculation.h"
 #include "KundaliMatchSteps.h"
 #include "MoonSignRules.h"
+#include "frmDisp.h"
 #include "frmMainKundali.h"
+#include "frmMainNumerology.h"
 #include "frmMainZodiac.h"
 #include "frmMoonSign.h"
 #include "frmSaveChinese.h"
+#include "frmSaveDocumentNumerology.h"
 #include "frmSaveKundali.h"
 #include "frmSaveMoonSign.h"
 #include "frmSaveZodiac.h"
@@ -27,6 +30,8 @@
 #include "Forms.h"
 #include "LineBox.h"
 #include "MDI.h"
+#include "ReportWindow.h"
+#include "RichTextBox.h"
 #include "ScreenChecks.h"
 #include "ShellFixture.h"
 #include "TabStrip.h"
@@ -48,6 +53,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -114,6 +120,25 @@ protected:
         pickByKeys(w.cboFemaleYear, QStringLiteral("1992"));
         press(w.cmdProceed);
         return forms::get<frmchiness>();
+    }
+
+    // The numerology input, filled in and with its life-path reading open.
+    static frmMainNumerology& numerologyWithReading()
+    {
+        realClick(mdi().cmdCallMainForm[4]);
+        frmMainNumerology& w = forms::get<frmMainNumerology>();
+        const std::pair<QLineEdit*, const char*> names[] = {
+            {w.txtMF, "Asha"}, {w.txtML, "Rao"}, {w.txtFF, "Ben"}, {w.txtFL, "Hart"}};
+        for (const auto& [box, text] : names)
+            QTest::keyClicks(box, QString::fromLatin1(text));
+        const std::pair<QComboBox*, const char*> dates[] = {
+            {w.cboMM, "March"}, {w.cboMD, "15"}, {w.cboMY, "1985"},
+            {w.cboFM, "June"},  {w.cboFD, "2"},  {w.cboFY, "1990"}};
+        for (const auto& [box, text] : dates)
+            pickByKeys(box, QString::fromLatin1(text));
+        press(w.cmdLP);
+        EXPECT_TRUE(forms::isLoaded<frmDisp>());
+        return w;
     }
 
     // The two results a calculation of the engine leads to, from their
@@ -681,8 +706,9 @@ TEST_F(ChildWindowViewOnScreen, CtrlF4ClosesAWindowAsItsCloseBoxDoes)
 // Minimised by its frame, a window leaves the keys on the bar it shrinks to,
 // marked there. Tab goes round the main window's tab stops (the launchers,
 // Exit) and back to the bar, Shift+Tab the other way; Enter on the bar
-// brings the window back as the bar's restore box does, with the view and
-// the focus the user had; Enter on a launcher opens its test.
+// brings the window back as the bar's restore box does, in the state it had,
+// maximised included, with the view and the focus the user had; Enter on a
+// launcher opens its test.
 TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAndMovesThem)
 {
     struct Case {
@@ -700,6 +726,12 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAnd
          false},
         {"the sun-sign result", sunSignResult, false},
         {"the Kundali result, maximised", kundaliResult, true},
+        {"the Chinese input, maximised",
+         []() -> Form& {
+             realClick(mdi().cmdCallMainForm[2]);
+             return forms::get<frmmainChinese>();
+         },
+         true},
     };
     MDI& m = mdi();
     auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -723,8 +755,11 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAnd
             QMdiSubWindow* sub = frameOf(w);
             ASSERT_NE(sub, nullptr);
             titleBarInView(sub);
-            if (c.maximised)
+            if (c.maximised) {
                 maximise(sub, false);
+                // Scrolled down a little where there is room for it.
+                turnWheel(-120);
+            }
             ASSERT_EQ(sub->isMaximized(), c.maximised);
             QWidget* mine = QApplication::focusWidget();
             ASSERT_TRUE(mine && w.isAncestorOf(mine));
@@ -781,6 +816,8 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAnd
                 restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarNormalButton));
             }
             ASSERT_FALSE(sub->isMinimized());
+            // Back in the state it had, maximised included, at its view.
+            EXPECT_EQ(sub->isMaximized(), c.maximised);
             EXPECT_EQ(QApplication::focusWidget(), mine);
             const std::string after = mine->objectName().toStdString() + " at " + std::to_string(view().x()) + "," +
                                       std::to_string(view().y()) + ", frame at " + std::to_string(sub->x()) + "," +
@@ -788,9 +825,7 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAnd
             if (back == Back::RestoreBox)
                 byRestoreBox = after;
             EXPECT_EQ(after, byRestoreBox);
-            if (!c.maximised) {
-                EXPECT_EQ(after.substr(0, before.size()), before);
-            }
+            EXPECT_EQ(after.substr(0, before.size()), before);
 
             // Minimised again, Tab and Enter on the second launcher: the
             // Kundali test opens in place of the window.
@@ -814,7 +849,7 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedWindowLeavesTheKeysWhereTheUserSeesAnd
 
 // A report that waits modally, minimised: nothing else may take the keys,
 // so Tab and Shift+Tab leave them on its marked bar, and Enter brings the
-// report back with the focus where it was.
+// report back with the focus, the caret and the view where they were.
 TEST_F(ChildWindowViewOnScreen, AMinimisedModalReportKeepsTheKeysOnItsBarUntilEnterBringsItBack)
 {
     for (const char* name : {"sun sign", "moon sign"}) {
@@ -827,6 +862,11 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedModalReportKeepsTheKeysOnItsBarUntilEn
             QMdiSubWindow* sub = frameOf(report);
             ASSERT_NE(sub, nullptr);
             titleBarInView(sub);
+            // Read a page on, which the report keeps.
+            RichTextBox* box = static_cast<ReportWindow&>(report).RTB;
+            QTest::keyClick(box, Qt::Key_PageDown);
+            const int caret = box->textCursor().position(), line = box->verticalScrollBar()->value();
+            ASSERT_GT(line, 0);
             QWidget* mine = QApplication::focusWidget();
             ASSERT_TRUE(mine && report.isAncestorOf(mine));
             restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarMinButton));
@@ -841,6 +881,8 @@ TEST_F(ChildWindowViewOnScreen, AMinimisedModalReportKeepsTheKeysOnItsBarUntilEn
             settle();
             EXPECT_FALSE(sub->isMinimized());
             EXPECT_EQ(QApplication::focusWidget(), mine);
+            EXPECT_EQ(box->textCursor().position(), caret);
+            EXPECT_EQ(box->verticalScrollBar()->value(), line);
             EXPECT_TRUE(forms::modalWindowOpen());
         });
         for (Form* f : forms::loaded())
@@ -898,3 +940,129 @@ TEST_F(ChildWindowViewOnScreen, TheChineseResultMaximisedScrolledAndRestoredOnEa
         settle();
     }
 }
+
+// Two windows minimised: Tab and Shift+Tab reach both bars, in one order both
+// ways; the bar that has the keys is marked, however it got them, Ctrl+Tab
+// too; Enter brings back the window whose bar has them.
+TEST_F(ChildWindowViewOnScreen, EveryMinimisedBarIsReachedBothWaysAndEnterBringsItsWindowBack)
+{
+    MDI& m = mdi();
+    frmMainNumerology& input = numerologyWithReading();
+    ASSERT_TRUE(forms::isLoaded<frmDisp>());
+    std::vector<QMdiSubWindow*> bars;
+    for (Form* w : {static_cast<Form*>(&forms::get<frmDisp>()), static_cast<Form*>(&input)}) {
+        QMdiSubWindow* sub = frameOf(*w);
+        ASSERT_NE(sub, nullptr);
+        titleBarInView(sub);
+        restingClick(sub, titleBarPoint(sub, QStyle::SC_TitleBarMinButton));
+        ASSERT_TRUE(sub->isMinimized());
+        bars.push_back(sub);
+    }
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+        settle();
+    };
+    auto keys = [] { return QApplication::focusWidget(); };
+    QWidget* start = keys();
+    ASSERT_TRUE(start == bars[0] || start == bars[1]);
+    // Each bar as it shows with the keys and without them.
+    std::map<QWidget*, QImage> marked, unmarked;
+    auto look = [&] {
+        for (QMdiSubWindow* bar : bars)
+            (keys() == bar ? marked : unmarked)[bar] = bar->grab().toImage();
+    };
+    look();
+
+    // Tab goes round every stop once, back to the bar it started on.
+    std::vector<QWidget*> round;
+    do {
+        key(Qt::Key_Tab);
+        round.push_back(keys());
+        look();
+    } while (keys() != start && round.size() < 20);
+    std::set<QWidget*> expected(m.cmdCallMainForm.begin(), m.cmdCallMainForm.end());
+    expected.insert(m.cmdExit);
+    expected.insert(bars.begin(), bars.end());
+    EXPECT_EQ(std::set<QWidget*>(round.begin(), round.end()), expected);
+    EXPECT_EQ(round.size(), expected.size());
+    for (QMdiSubWindow* bar : bars) {
+        ASSERT_EQ(marked.count(bar), 1u);
+        ASSERT_EQ(unmarked.count(bar), 1u);
+        const int changed = plainlyChangedPixels(unmarked[bar], marked[bar]);
+        EXPECT_TRUE(plainMark(changed, bar)) << changed << " pixels";
+    }
+
+    // Shift+Tab goes the same round the other way.
+    std::vector<QWidget*> back(round.rbegin() + 1, round.rend());
+    back.push_back(start);
+    for (QWidget* stop : back) {
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(keys(), stop) << "not on " << (stop ? stop->objectName().toStdString() : "nothing");
+    }
+
+    // Ctrl+Tab hands the keys to the other bar, which is active and marked,
+    // and Enter brings its window back; the other stays minimised.
+    QMdiSubWindow* other = start == bars[0] ? bars[1] : bars[0];
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(keys(), other);
+    EXPECT_EQ(m.area->activeSubWindow(), other);
+    EXPECT_TRUE(plainMark(plainlyChangedPixels(unmarked[other], other->grab().toImage()), other));
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(keys(), start);
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(keys(), other);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(other->isMinimized());
+    EXPECT_TRUE(other->isAncestorOf(keys()));
+    EXPECT_TRUE(static_cast<QMdiSubWindow*>(start)->isMinimized());
+}
+
+// Every report and reading window opens with its caret at the start of its
+// text, nothing selected and the view at the top, so the keys read it from
+// there: Down goes to the next line and PageDown a page on, not to the end.
+TEST_F(ChildWindowViewOnScreen, EveryReportOpensWithItsCaretAtTheStart)
+{
+    auto expectReadFromTheTop = [](Form& report) {
+        SCOPED_TRACE(report.formName());
+        RichTextBox* box = static_cast<ReportWindow&>(report).RTB;
+        ASSERT_GT(box->TextLength(), 0);
+        EXPECT_EQ(box->textCursor().position(), 0);
+        EXPECT_FALSE(box->textCursor().hasSelection());
+        QScrollBar* bar = box->verticalScrollBar();
+        EXPECT_EQ(bar->value(), 0);
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_GT(box->textCursor().position(), 0);
+        EXPECT_EQ(bar->value(), 0) << "the view went on to line " << box->textCursor().blockNumber();
+        QTest::keyClick(box, Qt::Key_PageDown);
+        EXPECT_LE(bar->value(), bar->pageStep());
+    };
+    for (const Result& c : results()) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        QPushButton* button = c.reportButton();
+        ASSERT_TRUE(wheelUntilWhole(button) || scrollBarUntilWhole(button, Qt::Horizontal));
+        openAndCloseReport(c, reportCloses()[1], expectReadFromTheTop);
+        for (Form* f : forms::loaded())
+            forms::unload(f->formName());
+        settle();
+    }
+    // The numerology readings, which do not wait: the life-path reading, then
+    // the comprehensive reading, twice, the second time over the first.
+    frmMainNumerology& input = numerologyWithReading();
+    expectReadFromTheTop(forms::get<frmDisp>());
+    QTest::keyClick(forms::get<frmDisp>().RTB, Qt::Key_Escape);
+    ASSERT_FALSE(forms::isLoaded<frmDisp>());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE("comprehensive reading " + std::to_string(i + 1));
+        // The input window brought to the front from the reading by Ctrl+Tab.
+        if (i > 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            settle();
+            ASSERT_EQ(mdi().area->activeSubWindow(), frameOf(input));
+        }
+        ASSERT_TRUE(wheelUntilWhole(input.cmdCR) || scrollBarUntilWhole(input.cmdCR, Qt::Horizontal));
+        realClick(input.cmdCR);
+        expectReadFromTheTop(forms::get<frmSaveDocumentNumerology>());
+    }
+}
+

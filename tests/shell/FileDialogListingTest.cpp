@@ -16,6 +16,7 @@
 #include "MDI.h"
 #include "OpenWatch.h"
 #include "QtDesktop.h"
+#include "ScreenChecks.h"
 #include "ShellFixture.h"
 #include "Waits.h"
 
@@ -24,11 +25,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 #include <map>
@@ -104,17 +108,23 @@ protected:
         return fd;
     }
 
+    static QLineEdit* nameBox(QFileDialog* fd) { return fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
     // Types into the dialog's name box and presses Enter, as a user does.
-    // The entries the box offers as it is typed are closed with Escape first.
-    static void typeAndEnter(QFileDialog* fd, const QString& text)
+    // The entries the box offers as it is typed are closed with Escape first,
+    // or left open, when Enter goes to them.
+    static void typeAndEnter(QFileDialog* fd, const QString& text, bool closeOffer = true)
     {
-        auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QLineEdit* name = nameBox(fd);
         ASSERT_NE(name, nullptr);
         ASSERT_EQ(QApplication::focusWidget(), name);
         QTest::keyClicks(name, text);
-        if (QWidget* offer = QApplication::activePopupWidget())
+        QWidget* offer = QApplication::activePopupWidget();
+        if (offer && closeOffer) {
             QTest::keyClick(offer, Qt::Key_Escape);
-        QTest::keyClick(name, Qt::Key_Return);
+            offer = nullptr;
+        }
+        QTest::keyClick(offer ? offer : name, Qt::Key_Return);
     }
 
     // Whatever fails in the dialog, it closes, so the test goes on.
@@ -313,6 +323,153 @@ TEST_F(FileDialogListing, WhatIsChosenInTheDialogsIsSavedAndOpenedAsBefore)
     openAndChoose(kundaliOpen().open, tmp.filePath(QStringLiteral("kept.txt")));
     ASSERT_EQ(desk.messages.size(), 1u);
     EXPECT_EQ(desk.messages[0].text, QStringLiteral("Please Check The File."));
+}
+
+// A name that names a folder is never a file name: the save dialog goes into
+// the folder and clears its name box, so a full path typed next is a name of
+// its own, and saves there; nothing is written on the way and no extension
+// is added to a folder.
+TEST_F(FileDialogListing, AFolderTypedIntoSaveOpensItAndAPathTypedNextSavesThere)
+{
+    const QString reports = QDir(tmp.path()).absoluteFilePath(QStringLiteral("reports"));
+    ASSERT_TRUE(QDir().mkpath(QDir(reports).filePath(QStringLiteral("old"))));
+    struct Case {
+        const char* name;
+        QStringList folders; // typed one after the other, each with Enter
+        const char* saved;   // then this name in reports, typed as a full path
+    };
+    const Case cases[] = {
+        {"the system's folders", {"/dev/", "/proc/", "/sys/class/"}, "r1.txt"},
+        {"a folder of the user's, without its slash, then one in it by its name", {reports, "old"}, "r2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QDir(reports).filePath(QString::fromLatin1(c.saved));
+        inDialog = [&] {
+            QFileDialog* fd = openDialog();
+            ASSERT_NE(fd, nullptr) << "no file dialog";
+            Closing closing{fd};
+            QDir shown = fd->directory();
+            for (const QString& folder : c.folders) {
+                typeAndEnter(fd, folder, false);
+                screenchecks::settle();
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a name is still offered";
+                // The keys back in the dialog, as the offer leaves them.
+                ASSERT_EQ(openDialog(), fd);
+                shown = QDir(shown.absoluteFilePath(folder));
+                EXPECT_TRUE(fd->isVisible()) << folder.toStdString() << " was taken for a file";
+                EXPECT_EQ(fd->directory().absolutePath(), shown.absolutePath());
+                EXPECT_EQ(nameBox(fd)->text(), QString()) << "after " << folder.toStdString();
+            }
+            typeAndEnter(fd, path);
+            EXPECT_TRUE(QTest::qWaitFor([fd] { return !fd->isVisible(); })) << "the dialog took no " << path.toStdString();
+        };
+        reportSave().open();
+        inDialog = nullptr;
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        QFile report(QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".txt") : path);
+        ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << report.fileName().toStdString();
+        EXPECT_TRUE(report.readAll().startsWith("{\\rtf1"));
+        for (Form* f : forms::loaded())
+            forms::unload(f->formName());
+    }
+    // The reports, and nothing else anywhere the dialog went.
+    EXPECT_EQ(QDir(reports).entryList(QDir::Files), (QStringList{QStringLiteral("r1.txt"), QStringLiteral("r2.txt")}));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+// A folder that is not there is said so in the dialog, which stays open
+// with the name as typed; nothing is written, and the name chosen again
+// saves.
+TEST_F(FileDialogListing, AFolderThatIsNotThereIsSaidSoAndNothingIsWritten)
+{
+    const QString missing = QDir(tmp.path()).absoluteFilePath(QStringLiteral("missing"));
+    const QString typed = missing + QLatin1Char('/');
+    const QString saved = QDir(tmp.path()).absoluteFilePath(QStringLiteral("kept.txt"));
+    QString said;
+    inDialog = [&] {
+        QFileDialog* fd = openDialog();
+        ASSERT_NE(fd, nullptr) << "no file dialog";
+        Closing closing{fd};
+        // The message waits for its button while Enter is pressed.
+        QTimer::singleShot(0, [&said] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            said = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        typeAndEnter(fd, typed);
+        EXPECT_TRUE(fd->isVisible());
+        EXPECT_EQ(nameBox(fd)->text(), typed);
+        // The keys back in the dialog, as the message leaves them.
+        ASSERT_EQ(openDialog(), fd);
+        QTest::keyClick(nameBox(fd), Qt::Key_A, Qt::ControlModifier);
+        typeAndEnter(fd, saved);
+        EXPECT_TRUE(QTest::qWaitFor([fd] { return !fd->isVisible(); }));
+    };
+    reportSave().open();
+    inDialog = nullptr;
+    EXPECT_TRUE(said.contains(QStringLiteral("Directory not found"))) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(typed)) << said.toStdString();
+    EXPECT_TRUE(desk.messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+}
+
+// The dialogs' listing shows each entry's size, type and date whole, on the
+// screens the tests run on (also at a scale of 2): no column is narrower
+// than what it shows, and none lies out of sight.
+TEST_F(FileDialogListing, SizesTypesAndDatesShowWholeOnScreen)
+{
+    screenchecks::expectNamedScreen();
+    const QString folder = QDir(tmp.path()).absoluteFilePath(QStringLiteral("files"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const std::pair<const char*, qint64> files[] = {{"report.rtf", 943718}, {"pair.kun", 96}, {"notes", 5}};
+    for (const auto& [name, size] : files) {
+        QFile f(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(size));
+        // A date with the widest time of day.
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)), QFileDevice::FileModificationTime));
+    }
+    for (const Opening& o : {reportSave(), kundaliOpen()}) {
+        SCOPED_TRACE(o.name);
+        std::vector<std::string> cut;
+        inDialog = [&] {
+            Visit seen;
+            QFileDialog* fd = openDialog();
+            ASSERT_NE(fd, nullptr);
+            auto* list = fd->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(list, nullptr);
+            // Looked at while the folder is listed, before Escape closes it.
+            auto* model = fd->findChild<QFileSystemModel*>();
+            QObject looking;
+            QObject::connect(model, &QFileSystemModel::directoryLoaded, &looking, [&](const QString& path) {
+                if (path != folder)
+                    return;
+                screenchecks::settle();
+                const QModelIndex dir = model->index(folder);
+                for (int row = 0; row < model->rowCount(dir); ++row)
+                    for (int column = 1; column < model->columnCount(dir); ++column) {
+                        const QModelIndex entry = model->index(row, column, dir);
+                        const QHeaderView* header = list->header();
+                        // Wide enough, and in sight without scrolling sideways.
+                        if (list->sizeHintForIndex(entry).width() > header->sectionSize(column) ||
+                            header->sectionViewportPosition(column) + header->sectionSize(column) >
+                                list->viewport()->width())
+                            cut.push_back(entry.data().toString().toStdString());
+                    }
+            });
+            visit(folder, {QString::fromLatin1(o.save ? "report.rtf" : "pair.kun")}, seen);
+            EXPECT_TRUE(seen.listed);
+        };
+        o.open();
+        inDialog = nullptr;
+        EXPECT_TRUE(cut.empty()) << cut.front();
+        for (Form* f : forms::loaded())
+            forms::unload(f->formName());
+    }
 }
 
 } // namespace
