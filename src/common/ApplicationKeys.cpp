@@ -2,6 +2,7 @@
 
 #include "ApplicationFilter.h"
 #include "HeldKeys.h"
+#include "KeyWatch.h"
 #include "KeyboardState.h"
 #include "KeysWindow.h"
 
@@ -21,16 +22,20 @@ bool isEnter(const QKeyEvent* e)
 
 class ApplicationKeys : public QObject {
 public:
-    ApplicationKeys() { platform::routeKeys(this, keysWindow); }
+    ApplicationKeys()
+    {
+        platform::routeKeys(this, keysWindow);
+        platform::watchKeys(this, [this](const platform::KeyMove& m) { held_.moved(m); });
+        installed = this;
+    }
+    ~ApplicationKeys() override { installed = nullptr; }
+    static inline ApplicationKeys* installed = nullptr;
+    HeldKeys held_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::ApplicationDeactivate) {
-            held_.keysLeft();
-            return false;
-        }
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
             !watched->isWidgetType())
             return false;
@@ -98,8 +103,6 @@ private:
         button->click();
         return true;
     }
-
-    HeldKeys held_;
 };
 
 } // namespace
@@ -107,4 +110,9 @@ private:
 void InstallApplicationKeys()
 {
     installApplicationFilter<ApplicationKeys>();
+}
+
+std::vector<quint32> HeldKeysKept()
+{
+    return ApplicationKeys::installed ? ApplicationKeys::installed->held_.keysKept() : std::vector<quint32>{};
 }

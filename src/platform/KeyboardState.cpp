@@ -11,11 +11,6 @@
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
-#include <xcb/xinput.h>
-// The keyboard extension's header names a member "explicit".
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
 #endif
 
 namespace platform {
@@ -23,8 +18,7 @@ namespace platform {
 namespace {
 
 #if QT_CONFIG(xcb)
-// The program's own connection to the X server, where it runs on one: the
-// flags below belong to the connection that asks for them.
+// The program's own connection to the X server, where it runs on one.
 xcb_connection_t* x11Connection()
 {
     auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -32,78 +26,6 @@ xcb_connection_t* x11Connection()
     return c && !xcb_connection_has_error(c) ? c : nullptr;
 }
 
-// The time a release is stamped with: a millisecond early (see below).
-xcb_timestamp_t releaseTime(xcb_timestamp_t sent)
-{
-    return sent > 1 ? sent - 1 : sent;
-}
-
-// A child of its owner: it goes, and stops looking, when the owner does.
-class KeyMoveFilter : public QObject, public QAbstractNativeEventFilter {
-public:
-    KeyMoveFilter(QObject* owner, uint8_t xinput, std::function<void(const KeyMove&)> seen)
-        : QObject(owner), xinput_(xinput), seen_(std::move(seen))
-    {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        auto* event = static_cast<xcb_generic_event_t*>(message);
-        const uint8_t kind = event->response_type & ~0x80;
-        if (kind == XCB_GE_GENERIC) {
-            const auto* raw = static_cast<const xcb_input_raw_key_press_event_t*>(message);
-            if (raw->extension != xinput_ ||
-                (raw->event_type != XCB_INPUT_RAW_KEY_PRESS && raw->event_type != XCB_INPUT_RAW_KEY_RELEASE))
-                return false;
-            const bool down = raw->event_type == XCB_INPUT_RAW_KEY_PRESS;
-            seen_({down, raw->detail, down ? raw->time : releaseTime(raw->time)});
-            return true; // asked for here only: Qt has no use for it
-        }
-        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
-            return false;
-        auto* key = static_cast<xcb_key_press_event_t*>(message);
-        const bool press = kind == XCB_KEY_PRESS;
-        // The server sends a held key as presses only, so a release is the
-        // key's own. Qt still takes a release and a press of one millisecond
-        // for a repeat and marks both, and a press so marked starts no
-        // shortcut (a key tapped again at once, as tools and remote desktops
-        // send it): a millisecond earlier, the release pairs with nothing.
-        if (!press)
-            key->time = releaseTime(key->time);
-        // A key event another program sent moves no key the server knows of,
-        // and is no repeat.
-        if (event->response_type & 0x80)
-            seen_({press, key->detail, key->time});
-        return false; // only looked at: Qt goes on with it
-    }
-
-private:
-    uint8_t xinput_;
-    std::function<void(const KeyMove&)> seen_;
-};
-
-// Asks the server for every key going down and up, whichever window has the
-// keys: the raw key events of XInput 2, which are sent to the root window
-// and never for a repeat. The extension's opcode, or 0 where it cannot be had.
-uint8_t selectRawKeys(xcb_connection_t* c)
-{
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);
-    if (!ext || !ext->present)
-        return 0;
-    struct {
-        xcb_input_event_mask_t header;
-        uint32_t mask;
-    } keys{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-           XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_generic_error_t* error = xcb_request_check(c, xcb_input_xi_select_events_checked(c, root, 1, &keys.header));
-    const bool selected = !error;
-    free(error);
-    return selected ? ext->major_opcode : 0;
-}
 #endif
 
 // Hands the window system's key events to the window where() names, before
@@ -179,50 +101,6 @@ private:
 void routeKeys(QObject* owner, std::function<QWindow*(QWindow* meantFor)> where)
 {
     new KeyRouter(owner, std::move(where));
-}
-
-bool watchKeyMoves(QObject* owner, std::function<void(const KeyMove&)> seen)
-{
-#if QT_CONFIG(xcb)
-    xcb_connection_t* c = x11Connection();
-    const uint8_t xinput = c ? selectRawKeys(c) : 0;
-    if (!xinput)
-        return false;
-    new KeyMoveFilter(owner, xinput, std::move(seen));
-    return true;
-#else
-    Q_UNUSED(owner);
-    Q_UNUSED(seen);
-    return false;
-#endif
-}
-
-bool requestDetectableAutoRepeat()
-{
-#if QT_CONFIG(xcb)
-    xcb_connection_t* c = x11Connection();
-    if (!c)
-        return false;
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_xkb_id);
-    if (!ext || !ext->present)
-        return false;
-    // Qt has taken the extension into use on this connection already; asking
-    // again is harmless and makes the flag request valid on its own.
-    xcb_xkb_use_extension_reply_t* use = xcb_xkb_use_extension_reply(
-        c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr);
-    const bool usable = use && use->supported;
-    free(use);
-    if (!usable)
-        return false;
-    constexpr uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    xcb_xkb_per_client_flags_reply_t* reply = xcb_xkb_per_client_flags_reply(
-        c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr);
-    const bool granted = reply && (reply->supported & flag) && (reply->value & flag);
-    free(reply);
-    return granted;
-#else
-    return false;
-#endif
 }
 
 } // namespace platform
