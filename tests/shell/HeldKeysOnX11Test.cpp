@@ -13,6 +13,8 @@
 #include "frmVedicResult.h"
 #include "modSunSign.h"
 
+#include "ApplicationKeys.h"
+
 #include "Forms.h"
 #include "ClickLabel.h"
 #include "KundaliMatchSteps.h"
@@ -38,11 +40,18 @@
 #include <QTimer>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #include <xcb/xtest.h>
+// The keyboard extension's header names a member "explicit".
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -152,6 +161,17 @@ public:
     }
     ~OtherProgram() { xcb_disconnect(c_); }
 
+    // True once it holds the keyboard, whichever window has the keys.
+    bool grabKeyboard()
+    {
+        xcb_grab_keyboard_reply_t* grab = xcb_grab_keyboard_reply(
+            c_, xcb_grab_keyboard(c_, 0, window_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            nullptr);
+        const bool held = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
+        free(grab);
+        return held;
+    }
+
     // True once its window has the keys.
     bool takeKeys()
     {
@@ -170,6 +190,90 @@ public:
 private:
     xcb_connection_t* c_;
     xcb_window_t window_ = 0;
+};
+
+// Keys pressed and let go through a connection of its own, at the times the
+// server keeps: the program is not held up meanwhile, and a busy machine
+// stretches no hold.
+class Typist {
+public:
+    Typist() : c_(xcb_connect(nullptr, nullptr)) {}
+    // Every key it pressed is let go before it goes.
+    ~Typist()
+    {
+        (void)finished();
+        xcb_disconnect(c_);
+    }
+
+    // The key goes down after waitMs and comes up holdMs later.
+    void press(xcb_keycode_t code, uint32_t holdMs, uint32_t waitMs = 0)
+    {
+        xcb_test_fake_input(c_, XCB_KEY_PRESS, code, waitMs, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c_, XCB_KEY_RELEASE, code, holdMs, XCB_NONE, 0, 0, 0);
+        xcb_flush(c_);
+    }
+
+    // True once the server has sent every key (within 20 s).
+    bool finished()
+    {
+        const xcb_get_input_focus_cookie_t last = xcb_get_input_focus(c_);
+        xcb_flush(c_);
+        void* reply = nullptr;
+        const bool came =
+            QTest::qWaitFor([&] { return xcb_poll_for_reply(c_, last.sequence, &reply, nullptr) != 0; }, 20000);
+        free(reply);
+        return came && !xcb_connection_has_error(c_);
+    }
+
+private:
+    xcb_connection_t* c_;
+};
+
+// One of the keyboard's accessibility controls turned on, with its delay,
+// as long as it lives; then the keyboard is as it was.
+class KeyboardControl {
+public:
+    KeyboardControl(uint32_t control, uint16_t delayMs) : control_(control)
+    {
+        xcb_connection_t* c = connection();
+        was_ = xcb_xkb_get_controls_reply(c, xcb_xkb_get_controls(c, XCB_XKB_ID_USE_CORE_KBD), nullptr);
+        on_ = was_ && set(true, delayMs);
+    }
+    ~KeyboardControl()
+    {
+        if (was_)
+            set(was_->enabledControls & control_,
+                control_ == XCB_XKB_BOOL_CTRL_SLOW_KEYS ? was_->slowKeysDelay : was_->debounceDelay);
+        free(was_);
+    }
+    bool on() const { return on_; }
+
+private:
+    bool set(bool on, uint16_t delayMs)
+    {
+        xcb_connection_t* c = connection();
+        const xcb_xkb_get_controls_reply_t& w = *was_;
+        xcb_generic_error_t* error = xcb_request_check(
+            c, xcb_xkb_set_controls_checked(
+                   c, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 0, 0, 0, 0, 0, 0, w.mouseKeysDfltBtn, w.groupsWrap,
+                   w.accessXOption, control_, on ? control_ : 0, control_ | XCB_XKB_CONTROL_CONTROLS_ENABLED,
+                   w.repeatDelay, w.repeatInterval,
+                   control_ == XCB_XKB_BOOL_CTRL_SLOW_KEYS ? delayMs : w.slowKeysDelay,
+                   control_ == XCB_XKB_BOOL_CTRL_BOUNCE_KEYS ? delayMs : w.debounceDelay, w.mouseKeysDelay,
+                   w.mouseKeysInterval, w.mouseKeysTimeToMax, w.mouseKeysMaxSpeed, w.mouseKeysCurve,
+                   w.accessXTimeout, w.accessXTimeoutMask, w.accessXTimeoutValues, w.accessXTimeoutOptionsMask,
+                   w.accessXTimeoutOptionsValues, w.perKeyRepeat));
+        free(error);
+        xcb_xkb_get_controls_reply_t* now =
+            xcb_xkb_get_controls_reply(c, xcb_xkb_get_controls(c, XCB_XKB_ID_USE_CORE_KBD), nullptr);
+        const bool done = !error && now && bool(now->enabledControls & control_) == on;
+        free(now);
+        return done;
+    }
+
+    uint32_t control_;
+    xcb_xkb_get_controls_reply_t* was_ = nullptr;
+    bool on_ = false;
 };
 
 // Closes a modal window that a test left open, so nothing waits on it.
@@ -798,4 +902,108 @@ TEST_F(HeldKeysOnX11, AKeyHeldIntoTheProgramActsNowhereUntilPressedAnew)
 
     tap(enter, 0);
     EXPECT_TRUE(QTest::qWaitFor([] { return forms::isLoaded<frmMatch>(); }));
+}
+
+// Every key the server accepts acts once where it went, with the keyboard's
+// accessibility controls on as a user sets them: Slow Keys (a key counts
+// only once held a while, and its press is stamped with that time), Bounce
+// Keys (a press too soon after the key's release is dropped) and Sticky Keys
+// (a modifier tapped holds for the next key). A refused key held down says
+// its message once all the same.
+TEST_F(HeldKeysOnX11, EveryKeyTheServerAcceptsActsOnceWithTheAccessibilityControls)
+{
+    const xcb_keycode_t a = keyCodeOf('a'), b = keyCodeOf('b'), c = keyCodeOf('c'), d = keyCodeOf('d'),
+                        one = keyCodeOf('1'), shift = keyCodeOf(0xffe1);
+    for (xcb_keycode_t code : {a, b, c, d, one, shift})
+        ASSERT_NE(code, 0);
+    struct Stroke {
+        xcb_keycode_t code;
+        uint32_t holdMs, waitMs;
+    };
+    struct Case {
+        const char* name;
+        uint32_t control;
+        uint16_t delayMs;
+        std::vector<Stroke> strokes;
+        QString typed;
+        uint32_t refusedHoldMs; // '1', held in the name box
+    };
+    // The server repeats a key 150 ms after it counts, every 30 ms.
+    const Case cases[] = {
+        {"Slow Keys, 100 ms", XCB_XKB_BOOL_CTRL_SLOW_KEYS, 100,
+         {{a, 200, 0}, {b, 200, 0}, {c, 200, 0}, {d, 60, 0}}, QStringLiteral("abc"), 600},
+        {"Slow Keys, 500 ms", XCB_XKB_BOOL_CTRL_SLOW_KEYS, 500,
+         {{a, 600, 0}, {b, 600, 0}, {d, 300, 0}, {c, 600, 0}}, QStringLiteral("abc"), 1000},
+        {"Bounce Keys, 300 ms", XCB_XKB_BOOL_CTRL_BOUNCE_KEYS, 300,
+         {{a, 40, 0}, {a, 40, 50}, {a, 40, 400}, {b, 40, 0}, {c, 40, 0}}, QStringLiteral("aabc"), 600},
+        {"Sticky Keys", XCB_XKB_BOOL_CTRL_STICKY_KEYS, 0,
+         {{shift, 40, 0}, {a, 40, 0}, {b, 40, 0}, {c, 40, 0}}, QStringLiteral("Abc"), 600},
+    };
+    QLineEdit* name = input->txtMName;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        name->clear();
+        desk.messages.clear();
+        ASSERT_TRUE(focusOn(name));
+        KeyboardControl control(k.control, k.delayMs);
+        ASSERT_TRUE(control.on());
+        {
+            Typist typist;
+            for (const Stroke& s : k.strokes)
+                typist.press(s.code, s.holdMs, s.waitMs);
+            ASSERT_TRUE(typist.finished());
+        }
+        ASSERT_TRUE(serverEventsHandled());
+        EXPECT_EQ(name->text(), k.typed);
+        EXPECT_TRUE(desk.messages.empty());
+        {
+            Typist typist;
+            typist.press(one, k.refusedHoldMs);
+            ASSERT_TRUE(typist.finished());
+        }
+        ASSERT_TRUE(serverEventsHandled());
+        ASSERT_EQ(desk.messages.size(), 1u);
+        EXPECT_EQ(desk.messages[0].text, frmMainKundali::OnlyCharactersMessage);
+        EXPECT_EQ(name->text(), k.typed);
+    }
+}
+
+// Keys typed into another program's window, or while another program holds
+// the keyboard, leave nothing in the held-key rule: a key held there is all
+// it keeps of them, until it is let go. (The rule keeps a key held there
+// from the moment the server tells it went down, which comes after every key
+// typed before it.)
+TEST_F(HeldKeysOnX11, KeysTypedElsewhereLeaveNoTrace)
+{
+    const xcb_keycode_t q = keyCodeOf('q'), z = keyCodeOf('z');
+    ASSERT_NE(q, 0);
+    ASSERT_NE(z, 0);
+    auto keptIs = [](std::vector<quint32> codes) {
+        return QTest::qWaitFor([&] { return HeldKeysKept() == codes; });
+    };
+    struct Way {
+        const char* name;
+        bool (OtherProgram::*takes)();
+    };
+    for (const Way& way : {Way{"its window has the keys", &OtherProgram::takeKeys},
+                           Way{"it holds the keyboard", &OtherProgram::grabKeyboard}}) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(keysBackTo(&mdi()));
+        ASSERT_TRUE(focusOn(input->txtMName));
+        typeAhead(QStringLiteral("Ann"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return input->txtMName->text() == QStringLiteral("Ann"); }));
+        OtherProgram other;
+        ASSERT_TRUE((other.*way.takes)());
+        typeAhead(QStringLiteral("Thequickbrownfoxjumpsove"));
+        fakeKey(XCB_KEY_PRESS, q);
+        EXPECT_TRUE(keptIs({q})) << HeldKeysKept().size();
+        fakeKey(XCB_KEY_RELEASE, q);
+        fakeKey(XCB_KEY_PRESS, z);
+        EXPECT_TRUE(keptIs({z})) << HeldKeysKept().size();
+        fakeKey(XCB_KEY_RELEASE, z);
+        EXPECT_TRUE(keptIs({}));
+        ASSERT_TRUE(serverEventsHandled());
+        EXPECT_EQ(input->txtMName->text(), QStringLiteral("Ann"));
+        input->txtMName->clear();
+    }
 }
