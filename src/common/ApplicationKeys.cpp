@@ -2,8 +2,8 @@
 
 #include "ApplicationFilter.h"
 #include "HeldKeys.h"
+#include "KeyRouter.h"
 #include "KeyWatch.h"
-#include "KeyboardState.h"
 #include "KeysWindow.h"
 
 #include <QApplication>

@@ -1,13 +1,12 @@
 #include "KeyWatch.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
+#include "X11Keys.h"
+
 #include <QGuiApplication>
 
 #include <cstdlib>
 
 #if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
 #include <xcb/xinput.h>
 // The keyboard extension's header names a member "explicit".
 #define explicit explicit_
@@ -20,15 +19,6 @@ namespace platform {
 namespace {
 
 #if QT_CONFIG(xcb)
-// The program's own connection to the X server, where it runs on one: the
-// flags below belong to the connection that asks for them.
-xcb_connection_t* x11Connection()
-{
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = app ? app->connection() : nullptr;
-    return c && !xcb_connection_has_error(c) ? c : nullptr;
-}
-
 // Asks the server to send a key held down as presses only, with one release
 // when it is let go. Without this an X server sends every repeat as a release
 // and a press, and on a busy machine the two can reach the program apart, so
@@ -74,69 +64,6 @@ uint8_t selectRawKeys(xcb_connection_t* c)
     return selected ? ext->major_opcode : 0;
 }
 
-// The time a release is stamped with: a millisecond early (see the header).
-xcb_timestamp_t releaseTime(xcb_timestamp_t sent)
-{
-    return sent > 1 ? sent - 1 : sent;
-}
-
-// A child of its owner: it goes, and stops looking, when the owner does.
-class KeyMoveFilter : public QObject, public QAbstractNativeEventFilter {
-public:
-    KeyMoveFilter(QObject* owner, bool stampReleases, uint8_t xinput, std::function<void(const KeyMove&)> seen)
-        : QObject(owner), stampReleases_(stampReleases), xinput_(xinput), seen_(std::move(seen))
-    {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        auto* event = static_cast<xcb_generic_event_t*>(message);
-        switch (event->response_type & ~0x80) {
-        case XCB_GE_GENERIC: {
-            const auto* raw = static_cast<const xcb_input_raw_key_press_event_t*>(message);
-            if (!xinput_ || raw->extension != xinput_ ||
-                (raw->event_type != XCB_INPUT_RAW_KEY_PRESS && raw->event_type != XCB_INPUT_RAW_KEY_RELEASE))
-                return false;
-            const bool down = raw->event_type == XCB_INPUT_RAW_KEY_PRESS;
-            seen_({down ? KeyMove::Down : KeyMove::Up, raw->detail,
-                   down || !stampReleases_ ? raw->time : releaseTime(raw->time)});
-            return true; // asked for here only: Qt has no use for it
-        }
-        case XCB_KEY_RELEASE:
-            // The server sends a held key as presses only, so a release is
-            // the key's own. Qt still takes a release and a press of one
-            // millisecond for a repeat and marks both, and a press so marked
-            // starts no shortcut (a key tapped again at once, as tools and
-            // remote desktops send it): a millisecond earlier, the release
-            // pairs with nothing.
-            if (stampReleases_) {
-                auto* key = static_cast<xcb_key_release_event_t*>(message);
-                key->time = releaseTime(key->time);
-            }
-            return false;
-        // The keys come to a window of the program and leave it, grabs
-        // included: a pair of events the server makes at once, so no key
-        // moves between the two when the focus passes between its windows.
-        case XCB_FOCUS_IN:
-            seen_({KeyMove::KeysCame});
-            return false;
-        case XCB_FOCUS_OUT:
-            seen_({KeyMove::KeysLeft});
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    bool stampReleases_;
-    uint8_t xinput_;
-    std::function<void(const KeyMove&)> seen_;
-};
-
 // The keys down now: those the snapshot has that a later move changes come
 // after it, as their raw events were asked for before it.
 void tellKeysDown(xcb_connection_t* c, const std::function<void(const KeyMove&)>& seen)
@@ -152,7 +79,7 @@ void tellKeysDown(xcb_connection_t* c, const std::function<void(const KeyMove&)>
 
 bool watchX11(QObject* owner, const std::function<void(const KeyMove&)>& seen)
 {
-    xcb_connection_t* c = x11Connection();
+    xcb_connection_t* c = x11::connection();
     if (!c)
         return false;
     const bool stampReleases = requestDetectableAutoRepeat(c);
@@ -160,7 +87,7 @@ bool watchX11(QObject* owner, const std::function<void(const KeyMove&)>& seen)
     const uint8_t xinput = stampReleases ? selectRawKeys(c) : 0;
     if (xinput)
         tellKeysDown(c, seen);
-    new KeyMoveFilter(owner, stampReleases, xinput, seen);
+    x11::watchKeys(owner, stampReleases, xinput, seen);
     return true;
 }
 #endif
