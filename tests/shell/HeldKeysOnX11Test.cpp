@@ -41,6 +41,7 @@
 
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
+#include <xcb/xinput.h>
 #include <xcb/xtest.h>
 // The keyboard extension's header names a member "explicit".
 #define explicit explicit_
@@ -879,29 +880,89 @@ TEST_F(HeldKeysOnX11, KeysTypedOnAfterTheEnterThatClosesABoxReachTheWindowUnderI
     }
 }
 
-// Enter goes down while another program has the keys and is held as the
-// keys come to the program, on the Astro launcher: its repeats open
-// nothing. Let go and tapped anew, it opens the Astro test.
+// Enter goes down while another program or no window at all has the keys,
+// and is held as the keys come to the program, on the Astro launcher: its
+// repeats open nothing. Let go and tapped anew, it opens the Astro test.
 TEST_F(HeldKeysOnX11, AKeyHeldIntoTheProgramActsNowhereUntilPressedAnew)
 {
     forms::unload<frmMainKundali>();
     QPushButton* astro = mdi().cmdCallMainForm[0];
-    ASSERT_TRUE(focusOn(astro));
-    OtherProgram other;
-    ASSERT_TRUE(other.takeKeys());
-    ServerPresses sent(enter);
-    fakeKey(XCB_KEY_PRESS, enter);
-    ASSERT_TRUE(serverEventsHandled());
-    ASSERT_TRUE(keysBackTo(&mdi()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count >= 4; }));
-    fakeKey(XCB_KEY_RELEASE, enter);
-    ASSERT_TRUE(serverEventsHandled());
-    ASSERT_TRUE(testwait::buttonsReleased());
-    EXPECT_FALSE(forms::isLoaded<frmMatch>());
-    EXPECT_EQ(QApplication::focusWidget(), astro);
+    struct Way {
+        const char* name;
+        std::function<bool(OtherProgram&)> takeTheKeys;
+    };
+    const Way ways[] = {
+        {"another program's window has them", [](OtherProgram& other) { return other.takeKeys(); }},
+        {"no window has them",
+         [](OtherProgram&) {
+             xcb_connection_t* c = connection();
+             xcb_set_input_focus(c, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+             xcb_flush(c);
+             return QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; });
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        forms::unload<frmMatch>();
+        ASSERT_TRUE(keysBackTo(&mdi()));
+        ASSERT_TRUE(focusOn(astro));
+        OtherProgram other;
+        ASSERT_TRUE(way.takeTheKeys(other));
+        ServerPresses sent(enter);
+        fakeKey(XCB_KEY_PRESS, enter);
+        ASSERT_TRUE(serverEventsHandled());
+        ASSERT_TRUE(keysBackTo(&mdi()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count >= 4; }));
+        fakeKey(XCB_KEY_RELEASE, enter);
+        ASSERT_TRUE(serverEventsHandled());
+        ASSERT_TRUE(testwait::buttonsReleased());
+        EXPECT_FALSE(forms::isLoaded<frmMatch>());
+        EXPECT_EQ(QApplication::focusWidget(), astro);
 
-    tap(enter, 0);
-    EXPECT_TRUE(QTest::qWaitFor([] { return forms::isLoaded<frmMatch>(); }));
+        tap(enter, 0);
+        EXPECT_TRUE(QTest::qWaitFor([] { return forms::isLoaded<frmMatch>(); }));
+    }
+}
+
+// Where the server's key moves stop coming (a later Qt that asks for XInput
+// 2's events on the root window for itself replaces the program's request),
+// every key still acts: letters type, a fresh tap acts, a held key acts once.
+TEST_F(HeldKeysOnX11, KeysActWhenNoMovesCome)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto selectRawKeys = [&](uint32_t mask) {
+        struct {
+            xcb_input_event_mask_t header;
+            uint32_t mask;
+        } keys{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, mask};
+        xcb_generic_error_t* error = xcb_request_check(c, xcb_input_xi_select_events_checked(c, root, 1, &keys.header));
+        free(error);
+        return !error;
+    };
+    ASSERT_TRUE(selectRawKeys(0));
+    struct Restore {
+        std::function<bool(uint32_t)> select;
+        ~Restore() { select(XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE); }
+    } restore{selectRawKeys};
+
+    const xcb_keycode_t one = keyCodeOf('1');
+    ASSERT_NE(one, 0);
+    QLineEdit* name = input->txtMName;
+    ASSERT_TRUE(focusOn(name));
+    typeAhead(QStringLiteral("Abba"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return name->text() == QStringLiteral("Abba"); })) << name->text().toStdString();
+    ServerPresses sent(one);
+    fakeKey(XCB_KEY_PRESS, one);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count >= 6; }));
+    fakeKey(XCB_KEY_RELEASE, one);
+    ASSERT_TRUE(serverEventsHandled());
+    ASSERT_EQ(desk.messages.size(), 1u);
+    tap(one, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.messages.size() == 2u; }));
+    ASSERT_TRUE(serverEventsHandled());
+    EXPECT_EQ(desk.messages.size(), 2u);
+    EXPECT_EQ(name->text(), QStringLiteral("Abba"));
 }
 
 // Every key the server accepts acts once where it went, with the keyboard's
