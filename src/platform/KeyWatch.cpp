@@ -64,8 +64,8 @@ uint8_t selectRawKeys(xcb_connection_t* c)
     return selected ? ext->major_opcode : 0;
 }
 
-// The keys down now: those the snapshot has that a later move changes come
-// after it, as their raw events were asked for before it.
+// Tells the keys down now, as down from before the watch. Their raw events
+// were asked for first, so every move that changes them comes after.
 void tellKeysDown(xcb_connection_t* c, const std::function<void(const KeyMove&)>& seen)
 {
     xcb_query_keymap_reply_t* map = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
@@ -83,7 +83,8 @@ bool watchX11(QObject* owner, const std::function<void(const KeyMove&)>& seen)
     if (!c)
         return false;
     const bool stampReleases = requestDetectableAutoRepeat(c);
-    // Without presses only, a release may be half of a repeat: no moves.
+    // Without presses only, a release the program is sent may be half of a
+    // repeat, which no move matches: no moves are asked for.
     const uint8_t xinput = stampReleases ? selectRawKeys(c) : 0;
     if (xinput)
         tellKeysDown(c, seen);
