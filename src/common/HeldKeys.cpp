@@ -81,8 +81,9 @@ bool HeldKeys::isRepeat(const Key* k, const QKeyEvent* e) const
     if (!k || time == 0)
         return e->isAutoRepeat();
     if (!k->down) {
-        // No hand lets go and presses again within the same millisecond; a
-        // press before the release is of the hold that release ended.
+        // A press of the millisecond its key came up is a repeat (no hand
+        // lets go and presses again within one), sent as the key came up or
+        // as a release and a press; one before it is of the hold it ended.
         return (k->acted && (k->since == time || before(time, k->since))) || e->isAutoRepeat();
     }
     if (!k->acted)

@@ -19,8 +19,7 @@ struct KeyMove {
     What what = Down;
     quint32 scanCode = 0; // Down, Up: as QKeyEvent::nativeScanCode() gives it
     quint32 time = 0;     // Down, Up: the server's, as QKeyEvent::timestamp() gives
-                          // it (a release's as its key event is stamped, below);
-                          // 0: down already as the watch began
+                          // it; 0: down already as the watch began
 };
 
 // Hands seen, from now on and as long as owner lives, when the keys come to

@@ -130,6 +130,21 @@ TEST_F(HeldKeysStream, EveryPressTheServerAcceptsActsOnce)
     EXPECT_EQ(keys.keysKept().size(), 1u);
 }
 
+// The server's timer can repeat a held key in the very millisecond it is
+// let go; read after the key came up, that press is still a repeat. A key
+// pressed anew a millisecond later is fresh.
+TEST_F(HeldKeysStream, ARepeatOfTheMillisecondTheKeyCameUpIsARepeat)
+{
+    down(100);
+    EXPECT_EQ(press(boxA, 100), Fresh);
+    up(400);
+    EXPECT_EQ(press(boxA, 400), Nowhere + ", then " + Repeat);
+    EXPECT_EQ(said(judge(boxB, QEvent::KeyPress, 400)), Nowhere);
+    EXPECT_EQ(said(judge(boxA, QEvent::KeyRelease, 399)), Fresh);
+    down(401);
+    EXPECT_EQ(press(boxB, 401), Fresh);
+}
+
 // A press the rule cannot match to a move of its key (the moves stopped
 // coming, a setting stamps them otherwise) acts as a fresh press: nothing
 // leaves the program deaf.

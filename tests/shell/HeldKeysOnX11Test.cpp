@@ -231,34 +231,39 @@ private:
 };
 
 // One of the keyboard's accessibility controls turned on, with its delay,
-// as long as it lives; then the keyboard is as it was.
+// as long as it lives, and the keys repeating only RepeatDelayMs after they
+// count, so that a busy machine that holds a key a little longer than meant
+// makes no repeat; then the keyboard is as it was.
 class KeyboardControl {
 public:
     KeyboardControl(uint32_t control, uint16_t delayMs) : control_(control)
     {
         xcb_connection_t* c = connection();
         was_ = xcb_xkb_get_controls_reply(c, xcb_xkb_get_controls(c, XCB_XKB_ID_USE_CORE_KBD), nullptr);
-        on_ = was_ && set(true, delayMs);
+        on_ = was_ && set(true, delayMs, RepeatDelayMs);
     }
     ~KeyboardControl()
     {
         if (was_)
             set(was_->enabledControls & control_,
-                control_ == XCB_XKB_BOOL_CTRL_SLOW_KEYS ? was_->slowKeysDelay : was_->debounceDelay);
+                control_ == XCB_XKB_BOOL_CTRL_SLOW_KEYS ? was_->slowKeysDelay : was_->debounceDelay,
+                was_->repeatDelay);
         free(was_);
     }
     bool on() const { return on_; }
+    static constexpr uint16_t RepeatDelayMs = 400;
 
 private:
-    bool set(bool on, uint16_t delayMs)
+    bool set(bool on, uint16_t delayMs, uint16_t repeatDelayMs)
     {
         xcb_connection_t* c = connection();
         const xcb_xkb_get_controls_reply_t& w = *was_;
         xcb_generic_error_t* error = xcb_request_check(
             c, xcb_xkb_set_controls_checked(
                    c, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 0, 0, 0, 0, 0, 0, w.mouseKeysDfltBtn, w.groupsWrap,
-                   w.accessXOption, control_, on ? control_ : 0, control_ | XCB_XKB_CONTROL_CONTROLS_ENABLED,
-                   w.repeatDelay, w.repeatInterval,
+                   w.accessXOption, control_, on ? control_ : 0,
+                   control_ | XCB_XKB_BOOL_CTRL_REPEAT_KEYS | XCB_XKB_CONTROL_CONTROLS_ENABLED, repeatDelayMs,
+                   w.repeatInterval,
                    control_ == XCB_XKB_BOOL_CTRL_SLOW_KEYS ? delayMs : w.slowKeysDelay,
                    control_ == XCB_XKB_BOOL_CTRL_BOUNCE_KEYS ? delayMs : w.debounceDelay, w.mouseKeysDelay,
                    w.mouseKeysInterval, w.mouseKeysTimeToMax, w.mouseKeysMaxSpeed, w.mouseKeysCurve,
@@ -989,16 +994,16 @@ TEST_F(HeldKeysOnX11, EveryKeyTheServerAcceptsActsOnceWithTheAccessibilityContro
         QString typed;
         uint32_t refusedHoldMs; // '1', held in the name box
     };
-    // The server repeats a key 150 ms after it counts, every 30 ms.
+    // The server repeats a key 400 ms after it counts, every 30 ms.
     const Case cases[] = {
         {"Slow Keys, 100 ms", XCB_XKB_BOOL_CTRL_SLOW_KEYS, 100,
-         {{a, 200, 0}, {b, 200, 0}, {c, 200, 0}, {d, 60, 0}}, QStringLiteral("abc"), 600},
+         {{a, 200, 0}, {b, 200, 0}, {c, 200, 0}, {d, 40, 0}}, QStringLiteral("abc"), 800},
         {"Slow Keys, 500 ms", XCB_XKB_BOOL_CTRL_SLOW_KEYS, 500,
-         {{a, 600, 0}, {b, 600, 0}, {d, 300, 0}, {c, 600, 0}}, QStringLiteral("abc"), 1000},
+         {{a, 650, 0}, {b, 650, 0}, {d, 300, 0}, {c, 650, 0}}, QStringLiteral("abc"), 1200},
         {"Bounce Keys, 300 ms", XCB_XKB_BOOL_CTRL_BOUNCE_KEYS, 300,
-         {{a, 40, 0}, {a, 40, 50}, {a, 40, 400}, {b, 40, 0}, {c, 40, 0}}, QStringLiteral("aabc"), 600},
+         {{a, 40, 0}, {a, 40, 50}, {a, 40, 600}, {b, 40, 0}, {c, 40, 0}}, QStringLiteral("aabc"), 800},
         {"Sticky Keys", XCB_XKB_BOOL_CTRL_STICKY_KEYS, 0,
-         {{shift, 40, 0}, {a, 40, 0}, {b, 40, 0}, {c, 40, 0}}, QStringLiteral("Abc"), 600},
+         {{shift, 40, 0}, {a, 40, 0}, {b, 40, 0}, {c, 40, 0}}, QStringLiteral("Abc"), 800},
     };
     QLineEdit* name = input->txtMName;
     for (const Case& k : cases) {
@@ -1017,12 +1022,14 @@ TEST_F(HeldKeysOnX11, EveryKeyTheServerAcceptsActsOnceWithTheAccessibilityContro
         ASSERT_TRUE(serverEventsHandled());
         EXPECT_EQ(name->text(), k.typed);
         EXPECT_TRUE(desk.messages.empty());
+        ServerPresses sent(one);
         {
             Typist typist;
             typist.press(one, k.refusedHoldMs);
             ASSERT_TRUE(typist.finished());
         }
         ASSERT_TRUE(serverEventsHandled());
+        EXPECT_GE(sent.count, 3) << "the server did not repeat the key";
         ASSERT_EQ(desk.messages.size(), 1u);
         EXPECT_EQ(desk.messages[0].text, frmMainKundali::OnlyCharactersMessage);
         EXPECT_EQ(name->text(), k.typed);
