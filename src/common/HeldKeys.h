@@ -19,9 +19,10 @@ struct KeyMove;
 // - a press of a key that is up, or that the server told went down and whose
 //   press has not acted yet, is fresh and always acts;
 // - a press of a key down since another time is a repeat, and so is a press
-//   of the very time its key came up (a repeat sent as a release and a press
-//   that reached the program late); a press no window system sent (no scan
-//   code) and one of a key the rule knows nothing of are taken as marked;
+//   of the very time its key came up or before (the server's timer met the
+//   release, or sent the repeat as a release and a press); a press no window
+//   system sent (no scan code) and one of a key the rule knows nothing of
+//   are taken as marked;
 // - a repeat and a release act only in the window the key's press acted in,
 //   and nowhere once that is gone; a repeat starts no shortcut;
 // - a key that goes down while the program has not the keys (or that is down
