@@ -2,7 +2,8 @@
 
 #include "ApplicationFilter.h"
 #include "HeldKeys.h"
-#include "KeyboardState.h"
+#include "KeyRouter.h"
+#include "KeyWatch.h"
 #include "KeysWindow.h"
 
 #include <QApplication>
@@ -22,16 +23,20 @@ bool isEnter(const QKeyEvent* e)
 
 class ApplicationKeys : public QObject {
 public:
-    ApplicationKeys() { platform::routeKeys(this, keysWindow); }
+    ApplicationKeys()
+    {
+        platform::routeKeys(this, keysWindow);
+        platform::watchKeys(this, [this](const platform::KeyMove& m) { held_.moved(m); });
+        installed = this;
+    }
+    ~ApplicationKeys() override { installed = nullptr; }
+    static inline ApplicationKeys* installed = nullptr;
+    HeldKeys held_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::ApplicationDeactivate) {
-            held_.keysLeft();
-            return false;
-        }
         if (type == QEvent::Shortcut)
             return clickAtOnce(watched, static_cast<QShortcutEvent*>(event));
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
@@ -118,8 +123,6 @@ private:
         button->click();
         return true;
     }
-
-    HeldKeys held_;
 };
 
 } // namespace
@@ -127,4 +130,9 @@ private:
 void InstallApplicationKeys()
 {
     installApplicationFilter<ApplicationKeys>();
+}
+
+std::vector<quint32> HeldKeysKept()
+{
+    return ApplicationKeys::installed ? ApplicationKeys::installed->held_.keysKept() : std::vector<quint32>{};
 }

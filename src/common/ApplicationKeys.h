@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <vector>
+
 // Keys that behave the same in every window of the program, taken once for
 // the whole application (InstallWindowRules installs them at start-up):
 // - a key held down acts once, in the window it went down in (HeldKeys.h
@@ -14,3 +18,7 @@
 //   though the window system's focus is not there yet.
 // A key pressed anew is never held back.
 void InstallApplicationKeys();
+
+// The scan codes of the keys the held-key rule of the installed keys keeps
+// anything of.
+std::vector<quint32> HeldKeysKept();

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QEvent>
-#include <QObject>
 #include <QPointer>
 
-#include <deque>
-#include <optional>
+#include <cstddef>
 #include <vector>
 
 class QKeyEvent;
@@ -15,30 +12,25 @@ namespace platform {
 struct KeyMove;
 }
 
-// Which keys are down, and in which window each went down. The rule:
-// - a press is fresh when its key went down at its time, and a fresh press
-//   always acts; any other press the window system sends is a repeat, the
-//   server's own of a key held down, however Qt marked it;
-// - a key acts only in the window its fresh press went to: its repeats and
-//   its release go nowhere else, nowhere once that window is gone, and
-//   nowhere at all when it went down while no window of the program had the
-//   keys (held into the program); a repeat starts no shortcut.
-// On X11 the keys' moves come from the server (platform::watchKeyMoves):
-// every key that goes down or up, whichever window has the keys, so a
-// release that went elsewhere while the focus moved counts all the same.
-// An event no window system sent (no scan code) is taken as it is marked.
-// Where the moves cannot be read (offscreen), the unmarked key events that
-// reach the widgets stand in for them: a press with a scan code of a key
-// still down, or a release and a press of one time, is a repeat, and a key
-// down as the keys leave the program counts as let go.
-class HeldKeys : public QObject {
+// A key held down acts once, in the window it went down in. Kept per key:
+// down or up and since when, whether its press acted and in which window,
+// and whether the server told that it went down (then it tells the release
+// too, wherever that goes). The rule:
+// - a press of a key that is up, or that the server told went down and whose
+//   press has not acted yet, is fresh and always acts;
+// - a press of a key down since another time is a repeat, and so is a press
+//   of the very time its key came up or before (the server's timer met the
+//   release, or sent the repeat as a release and a press); a press no window
+//   system sent (no scan code) and one of a key the rule knows nothing of
+//   are taken as marked;
+// - a repeat and a release act only in the window the key's press acted in,
+//   and nowhere once that is gone; a repeat starts no shortcut;
+// - a key that goes down while the program has not the keys (or that is down
+//   as the watch begins) is held into it: it acts nowhere until pressed anew.
+// Nothing of a key outlives the keys leaving the program, but that a key the
+// server told went down is still down, until the server tells it came up.
+class HeldKeys {
 public:
-    enum class Stream {
-        FromWindowSystem, // where it can be read; else the widgets' events
-        FedByHand,        // the window system's moves, given to moved()
-    };
-    explicit HeldKeys(Stream stream = Stream::FromWindowSystem);
-
     struct Verdict {
         bool acts;   // false: it goes to no widget
         bool repeat; // what it is, whatever it is marked
@@ -47,50 +39,25 @@ public:
     // its parents; they get the verdict the widget got.
     Verdict judge(QWidget* w, const QKeyEvent* e);
 
-    // A key went down or came up, as the window system tells it.
+    // What the window system tells (platform::watchKeys), or a test.
     void moved(const platform::KeyMove& m);
-    // The program has lost the keys (it is no longer the active application).
-    void keysLeft();
+
+    // The scan codes of the keys the rule keeps anything of.
+    std::vector<quint32> keysKept() const;
 
 private:
-    struct Move {
+    struct Key {
         quint32 scanCode = 0;
-        int key = 0;
-        quint32 time = 0;
+        int key = 0; // Qt's, once a widget has been sent it
         bool down = false;
+        quint32 since = 0; // of its last move; 0: down from before the program had the keys
+        bool acted = false;
+        QPointer<QWidget> window; // where its press acted; none: nowhere
+        bool told = false;        // the server told it went down
     };
-    // What the moves say of one event: whether its key was down just before
-    // it (of a press: whether it is a repeat), and when the key went down
-    // for the hold it belongs to. Nothing: not known.
-    struct Reading {
-        std::optional<bool> downBefore;
-        std::optional<quint32> wentDownAt;
-    };
-    void record(const Move& m);
-    Reading readMoves(const QKeyEvent* e) const;
-    Reading readWidgets(const QKeyEvent* e) const;
-    void standIn(const QKeyEvent* e);
-    Verdict judgeAnew(QWidget* w, const QKeyEvent* e);
-    int find(const QKeyEvent* e) const;
-    int lastOf(const Move& of, int end = -1) const;
-    struct Down {
-        quint32 scanCode;
-        int key;
-        quint32 time; // of the press it went down with
-        QPointer<QWidget> window;
-    };
-    Down* wentDown(const QKeyEvent* e);
+    Key* find(quint32 scanCode, int key);
+    bool isRepeat(const Key* k, const QKeyEvent* e) const;
 
-    bool fromWindowSystem_ = false;
-    std::deque<Move> moves_; // oldest first
-    std::vector<Down> wentDown_; // one a key: where its last fresh press went
-    struct Judged {
-        QEvent::Type type = QEvent::None;
-        quint64 time = 0;
-        quint32 scanCode = 0;
-        int key = 0;
-        bool marked = false;
-        QPointer<QWidget> to;
-        Verdict verdict{true, false};
-    } last_;
+    std::vector<Key> keys_; // one a key, in no order that means anything
+    bool hasKeys_ = false;
 };

@@ -13,6 +13,8 @@
 #include "frmVedicResult.h"
 #include "modSunSign.h"
 
+#include "ApplicationKeys.h"
+
 #include "Forms.h"
 #include "ClickLabel.h"
 #include "KundaliMatchSteps.h"
@@ -39,12 +41,20 @@
 #include <QTimer>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+#include <xcb/xinput.h>
 #include <xcb/xtest.h>
+// The keyboard extension's header names a member "explicit".
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -154,6 +164,17 @@ public:
     }
     ~OtherProgram() { xcb_disconnect(c_); }
 
+    // True once it holds the keyboard, whichever window has the keys.
+    bool grabKeyboard()
+    {
+        xcb_grab_keyboard_reply_t* grab = xcb_grab_keyboard_reply(
+            c_, xcb_grab_keyboard(c_, 0, window_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            nullptr);
+        const bool held = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
+        free(grab);
+        return held;
+    }
+
     // True once its window has the keys.
     bool takeKeys()
     {
@@ -172,6 +193,95 @@ public:
 private:
     xcb_connection_t* c_;
     xcb_window_t window_ = 0;
+};
+
+// Keys pressed and let go through a connection of its own, at the times the
+// server keeps: the program is not held up meanwhile, and a busy machine
+// stretches no hold.
+class Typist {
+public:
+    Typist() : c_(xcb_connect(nullptr, nullptr)) {}
+    // Every key it pressed is let go before it goes.
+    ~Typist()
+    {
+        (void)finished();
+        xcb_disconnect(c_);
+    }
+
+    // The key goes down after waitMs and comes up holdMs later.
+    void press(xcb_keycode_t code, uint32_t holdMs, uint32_t waitMs = 0)
+    {
+        xcb_test_fake_input(c_, XCB_KEY_PRESS, code, waitMs, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c_, XCB_KEY_RELEASE, code, holdMs, XCB_NONE, 0, 0, 0);
+        xcb_flush(c_);
+    }
+
+    // True once the server has sent every key (within 20 s).
+    bool finished()
+    {
+        const xcb_get_input_focus_cookie_t last = xcb_get_input_focus(c_);
+        xcb_flush(c_);
+        void* reply = nullptr;
+        const bool came =
+            QTest::qWaitFor([&] { return xcb_poll_for_reply(c_, last.sequence, &reply, nullptr) != 0; }, 20000);
+        free(reply);
+        return came && !xcb_connection_has_error(c_);
+    }
+
+private:
+    xcb_connection_t* c_;
+};
+
+// One of the keyboard's accessibility controls turned on, with its delay,
+// as long as it lives, and the keys repeating only RepeatDelayMs after they
+// count, so that a busy machine that holds a key a little longer than meant
+// makes no repeat; then the keyboard is as it was.
+class KeyboardControl {
+public:
+    KeyboardControl(uint32_t control, uint16_t delayMs) : control_(control)
+    {
+        xcb_connection_t* c = connection();
+        was_ = xcb_xkb_get_controls_reply(c, xcb_xkb_get_controls(c, XCB_XKB_ID_USE_CORE_KBD), nullptr);
+        on_ = was_ && set(true, delayMs, RepeatDelayMs);
+    }
+    ~KeyboardControl()
+    {
+        if (was_)
+            set(was_->enabledControls & control_,
+                control_ == XCB_XKB_BOOL_CTRL_SLOW_KEYS ? was_->slowKeysDelay : was_->debounceDelay,
+                was_->repeatDelay);
+        free(was_);
+    }
+    bool on() const { return on_; }
+    static constexpr uint16_t RepeatDelayMs = 400;
+
+private:
+    bool set(bool on, uint16_t delayMs, uint16_t repeatDelayMs)
+    {
+        xcb_connection_t* c = connection();
+        const xcb_xkb_get_controls_reply_t& w = *was_;
+        xcb_generic_error_t* error = xcb_request_check(
+            c, xcb_xkb_set_controls_checked(
+                   c, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 0, 0, 0, 0, 0, 0, w.mouseKeysDfltBtn, w.groupsWrap,
+                   w.accessXOption, control_, on ? control_ : 0,
+                   control_ | XCB_XKB_BOOL_CTRL_REPEAT_KEYS | XCB_XKB_CONTROL_CONTROLS_ENABLED, repeatDelayMs,
+                   w.repeatInterval,
+                   control_ == XCB_XKB_BOOL_CTRL_SLOW_KEYS ? delayMs : w.slowKeysDelay,
+                   control_ == XCB_XKB_BOOL_CTRL_BOUNCE_KEYS ? delayMs : w.debounceDelay, w.mouseKeysDelay,
+                   w.mouseKeysInterval, w.mouseKeysTimeToMax, w.mouseKeysMaxSpeed, w.mouseKeysCurve,
+                   w.accessXTimeout, w.accessXTimeoutMask, w.accessXTimeoutValues, w.accessXTimeoutOptionsMask,
+                   w.accessXTimeoutOptionsValues, w.perKeyRepeat));
+        free(error);
+        xcb_xkb_get_controls_reply_t* now =
+            xcb_xkb_get_controls_reply(c, xcb_xkb_get_controls(c, XCB_XKB_ID_USE_CORE_KBD), nullptr);
+        const bool done = !error && now && bool(now->enabledControls & control_) == on;
+        free(now);
+        return done;
+    }
+
+    uint32_t control_;
+    xcb_xkb_get_controls_reply_t* was_ = nullptr;
+    bool on_ = false;
 };
 
 // Closes a modal window that a test left open, so nothing waits on it.
@@ -777,29 +887,195 @@ TEST_F(HeldKeysOnX11, KeysTypedOnAfterTheEnterThatClosesABoxReachTheWindowUnderI
     }
 }
 
-// Enter goes down while another program has the keys and is held as the
-// keys come to the program, on the Astro launcher: its repeats open
-// nothing. Let go and tapped anew, it opens the Astro test.
+// Enter goes down while another program or no window at all has the keys,
+// and is held as the keys come to the program, on the Astro launcher: its
+// repeats open nothing. Let go and tapped anew, it opens the Astro test.
 TEST_F(HeldKeysOnX11, AKeyHeldIntoTheProgramActsNowhereUntilPressedAnew)
 {
     forms::unload<frmMainKundali>();
     QPushButton* astro = mdi().cmdCallMainForm[0];
-    ASSERT_TRUE(focusOn(astro));
-    OtherProgram other;
-    ASSERT_TRUE(other.takeKeys());
-    ServerPresses sent(enter);
-    fakeKey(XCB_KEY_PRESS, enter);
-    ASSERT_TRUE(serverEventsHandled());
-    ASSERT_TRUE(keysBackTo(&mdi()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count >= 4; }));
-    fakeKey(XCB_KEY_RELEASE, enter);
-    ASSERT_TRUE(serverEventsHandled());
-    ASSERT_TRUE(testwait::buttonsReleased());
-    EXPECT_FALSE(forms::isLoaded<frmMatch>());
-    EXPECT_EQ(QApplication::focusWidget(), astro);
+    struct Way {
+        const char* name;
+        std::function<bool(OtherProgram&)> takeTheKeys;
+    };
+    const Way ways[] = {
+        {"another program's window has them", [](OtherProgram& other) { return other.takeKeys(); }},
+        {"no window has them",
+         [](OtherProgram&) {
+             xcb_connection_t* c = connection();
+             xcb_set_input_focus(c, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+             xcb_flush(c);
+             return QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; });
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        forms::unload<frmMatch>();
+        ASSERT_TRUE(keysBackTo(&mdi()));
+        ASSERT_TRUE(focusOn(astro));
+        OtherProgram other;
+        ASSERT_TRUE(way.takeTheKeys(other));
+        ServerPresses sent(enter);
+        fakeKey(XCB_KEY_PRESS, enter);
+        ASSERT_TRUE(serverEventsHandled());
+        ASSERT_TRUE(keysBackTo(&mdi()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count >= 4; }));
+        fakeKey(XCB_KEY_RELEASE, enter);
+        ASSERT_TRUE(serverEventsHandled());
+        ASSERT_TRUE(testwait::buttonsReleased());
+        EXPECT_FALSE(forms::isLoaded<frmMatch>());
+        EXPECT_EQ(QApplication::focusWidget(), astro);
 
-    tap(enter, 0);
-    EXPECT_TRUE(QTest::qWaitFor([] { return forms::isLoaded<frmMatch>(); }));
+        tap(enter, 0);
+        EXPECT_TRUE(QTest::qWaitFor([] { return forms::isLoaded<frmMatch>(); }));
+    }
+}
+
+// Where the server's key moves stop coming (a later Qt that asks for XInput
+// 2's events on the root window for itself replaces the program's request),
+// every key still acts: letters type, a fresh tap acts, a held key acts once.
+TEST_F(HeldKeysOnX11, KeysActWhenNoMovesCome)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto selectRawKeys = [&](uint32_t mask) {
+        struct {
+            xcb_input_event_mask_t header;
+            uint32_t mask;
+        } keys{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, mask};
+        xcb_generic_error_t* error = xcb_request_check(c, xcb_input_xi_select_events_checked(c, root, 1, &keys.header));
+        free(error);
+        return !error;
+    };
+    ASSERT_TRUE(selectRawKeys(0));
+    struct Restore {
+        std::function<bool(uint32_t)> select;
+        ~Restore() { select(XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE); }
+    } restore{selectRawKeys};
+
+    const xcb_keycode_t one = keyCodeOf('1');
+    ASSERT_NE(one, 0);
+    QLineEdit* name = input->txtMName;
+    ASSERT_TRUE(focusOn(name));
+    typeAhead(QStringLiteral("Abba"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return name->text() == QStringLiteral("Abba"); })) << name->text().toStdString();
+    ServerPresses sent(one);
+    fakeKey(XCB_KEY_PRESS, one);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count >= 6; }));
+    fakeKey(XCB_KEY_RELEASE, one);
+    ASSERT_TRUE(serverEventsHandled());
+    ASSERT_EQ(desk.messages.size(), 1u);
+    tap(one, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.messages.size() == 2u; }));
+    ASSERT_TRUE(serverEventsHandled());
+    EXPECT_EQ(desk.messages.size(), 2u);
+    EXPECT_EQ(name->text(), QStringLiteral("Abba"));
+}
+
+// Every key the server accepts acts once where it went, with the keyboard's
+// accessibility controls on as a user sets them: Slow Keys (a key counts
+// only once held a while, and its press is stamped with that time), Bounce
+// Keys (a press too soon after the key's release is dropped) and Sticky Keys
+// (a modifier tapped holds for the next key). A refused key held down says
+// its message once all the same.
+TEST_F(HeldKeysOnX11, EveryKeyTheServerAcceptsActsOnceWithTheAccessibilityControls)
+{
+    const xcb_keycode_t a = keyCodeOf('a'), b = keyCodeOf('b'), c = keyCodeOf('c'), d = keyCodeOf('d'),
+                        one = keyCodeOf('1'), shift = keyCodeOf(0xffe1);
+    for (xcb_keycode_t code : {a, b, c, d, one, shift})
+        ASSERT_NE(code, 0);
+    struct Stroke {
+        xcb_keycode_t code;
+        uint32_t holdMs, waitMs;
+    };
+    struct Case {
+        const char* name;
+        uint32_t control;
+        uint16_t delayMs;
+        std::vector<Stroke> strokes;
+        QString typed;
+        uint32_t refusedHoldMs; // '1', held in the name box
+    };
+    // The server repeats a key 400 ms after it counts, every 30 ms.
+    const Case cases[] = {
+        {"Slow Keys, 100 ms", XCB_XKB_BOOL_CTRL_SLOW_KEYS, 100,
+         {{a, 200, 0}, {b, 200, 0}, {c, 200, 0}, {d, 40, 0}}, QStringLiteral("abc"), 800},
+        {"Slow Keys, 500 ms", XCB_XKB_BOOL_CTRL_SLOW_KEYS, 500,
+         {{a, 650, 0}, {b, 650, 0}, {d, 300, 0}, {c, 650, 0}}, QStringLiteral("abc"), 1200},
+        {"Bounce Keys, 300 ms", XCB_XKB_BOOL_CTRL_BOUNCE_KEYS, 300,
+         {{a, 40, 0}, {a, 40, 50}, {a, 40, 600}, {b, 40, 0}, {c, 40, 0}}, QStringLiteral("aabc"), 800},
+        {"Sticky Keys", XCB_XKB_BOOL_CTRL_STICKY_KEYS, 0,
+         {{shift, 40, 0}, {a, 40, 0}, {b, 40, 0}, {c, 40, 0}}, QStringLiteral("Abc"), 800},
+    };
+    QLineEdit* name = input->txtMName;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        name->clear();
+        desk.messages.clear();
+        ASSERT_TRUE(focusOn(name));
+        KeyboardControl control(k.control, k.delayMs);
+        ASSERT_TRUE(control.on());
+        {
+            Typist typist;
+            for (const Stroke& s : k.strokes)
+                typist.press(s.code, s.holdMs, s.waitMs);
+            ASSERT_TRUE(typist.finished());
+        }
+        ASSERT_TRUE(serverEventsHandled());
+        EXPECT_EQ(name->text(), k.typed);
+        EXPECT_TRUE(desk.messages.empty());
+        ServerPresses sent(one);
+        {
+            Typist typist;
+            typist.press(one, k.refusedHoldMs);
+            ASSERT_TRUE(typist.finished());
+        }
+        ASSERT_TRUE(serverEventsHandled());
+        EXPECT_GE(sent.count, 3) << "the server did not repeat the key";
+        ASSERT_EQ(desk.messages.size(), 1u);
+        EXPECT_EQ(desk.messages[0].text, frmMainKundali::OnlyCharactersMessage);
+        EXPECT_EQ(name->text(), k.typed);
+    }
+}
+
+// Keys typed into another program's window, or while another program holds
+// the keyboard, leave nothing in the held-key rule: a key held there is all
+// it keeps of them, until it is let go. (The rule keeps a key held there
+// from the moment the server tells it went down, which comes after every key
+// typed before it.)
+TEST_F(HeldKeysOnX11, KeysTypedElsewhereLeaveNoTrace)
+{
+    const xcb_keycode_t q = keyCodeOf('q'), z = keyCodeOf('z');
+    ASSERT_NE(q, 0);
+    ASSERT_NE(z, 0);
+    auto keptIs = [](std::vector<quint32> codes) {
+        return QTest::qWaitFor([&] { return HeldKeysKept() == codes; });
+    };
+    struct Way {
+        const char* name;
+        bool (OtherProgram::*takes)();
+    };
+    for (const Way& way : {Way{"its window has the keys", &OtherProgram::takeKeys},
+                           Way{"it holds the keyboard", &OtherProgram::grabKeyboard}}) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(keysBackTo(&mdi()));
+        ASSERT_TRUE(focusOn(input->txtMName));
+        typeAhead(QStringLiteral("Ann"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return input->txtMName->text() == QStringLiteral("Ann"); }));
+        OtherProgram other;
+        ASSERT_TRUE((other.*way.takes)());
+        typeAhead(QStringLiteral("Thequickbrownfoxjumpsove"));
+        fakeKey(XCB_KEY_PRESS, q);
+        EXPECT_TRUE(keptIs({q})) << HeldKeysKept().size();
+        fakeKey(XCB_KEY_RELEASE, q);
+        fakeKey(XCB_KEY_PRESS, z);
+        EXPECT_TRUE(keptIs({z})) << HeldKeysKept().size();
+        fakeKey(XCB_KEY_RELEASE, z);
+        EXPECT_TRUE(keptIs({}));
+        ASSERT_TRUE(serverEventsHandled());
+        EXPECT_EQ(input->txtMName->text(), QStringLiteral("Ann"));
+        input->txtMName->clear();
+    }
 }
 
 // Tells of every window shown.
