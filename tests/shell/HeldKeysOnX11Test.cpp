@@ -416,6 +416,27 @@ protected:
         });
     }
 
+    // The sun-sign report of Aries and Leo, opened from its result without
+    // its modal loop and brought forward as a click on it does; the modal
+    // loops are on from then. Null if it did not open.
+    static frmSaveZodiac* openSunSignReport()
+    {
+        forms::unload<frmSaveZodiac>();
+        forms::unload<frmSunSign>();
+        modSunSign::state() = modSunSign::State{};
+        modSunSign::state().SunSignM = "Aries";
+        modSunSign::state().SunSignF = "Leo";
+        forms::setModalLoops(false);
+        forms::get<frmSunSign>().Show();
+        QTest::mouseClick(forms::get<frmSunSign>().cmdSave, Qt::LeftButton);
+        forms::setModalLoops(true);
+        if (!forms::isLoaded<frmSaveZodiac>())
+            return nullptr;
+        frmSaveZodiac& report = forms::get<frmSaveZodiac>();
+        QTest::mouseClick(report.RTB->viewport(), Qt::LeftButton);
+        return &report;
+    }
+
     // Messages show in real boxes, which the keys must reach.
     void showRealMessages()
     {
@@ -575,21 +596,9 @@ TEST_F(HeldKeysOnX11, AFreshTapOfEnterClosesTheBoxATapOpened)
          [&](QWidget* m) { return message(m) && message(m)->text() == QStringLiteral("Please Enter Your Name"); }},
         {"a report saved to a folder that is not there",
          [&](uint32_t ms, const Step& closing) {
-             forms::unload<frmSaveZodiac>();
-             forms::unload<frmSunSign>();
-             modSunSign::state() = modSunSign::State{};
-             modSunSign::state().SunSignM = "Aries";
-             modSunSign::state().SunSignF = "Leo";
-             forms::setModalLoops(false);
-             forms::get<frmSunSign>().Show();
-             QTest::mouseClick(forms::get<frmSunSign>().cmdSave, Qt::LeftButton);
-             ASSERT_TRUE(forms::isLoaded<frmSaveZodiac>());
-             forms::setModalLoops(true);
-             frmSaveZodiac& report = forms::get<frmSaveZodiac>();
-             // Opened without its modal loop, the report is brought forward
-             // as a click on it does.
-             QTest::mouseClick(report.RTB->viewport(), Qt::LeftButton);
-             ASSERT_TRUE(focusOn(report.cmdSave)) << QApplication::focusWidget();
+             frmSaveZodiac* report = openSunSignReport();
+             ASSERT_NE(report, nullptr);
+             ASSERT_TRUE(focusOn(report->cmdSave)) << QApplication::focusWidget();
              // The file dialog, opened by Enter on Save, is answered by Enter
              // too; the save fails and says so.
              next.then([&, ms, closing](QWidget* dialog) {
@@ -1220,17 +1229,9 @@ TEST_F(KeyOrderOnX11, KeysAfterAMenuAndTheBoxItOpenedReachTheMenuBar)
 TEST_F(KeyOrderOnX11, ANameTypedAfterSaveReachesTheDialogAndEnterTheBoxAfterIt)
 {
     desk.onFileDialog = [&](platform::CommonDialog& d, bool) { return real.ShowSave(d); };
-    modSunSign::state() = modSunSign::State{};
-    modSunSign::state().SunSignM = "Aries";
-    modSunSign::state().SunSignF = "Leo";
-    forms::setModalLoops(false);
-    forms::get<frmSunSign>().Show();
-    QTest::mouseClick(forms::get<frmSunSign>().cmdSave, Qt::LeftButton);
-    ASSERT_TRUE(forms::isLoaded<frmSaveZodiac>());
-    forms::setModalLoops(true);
-    frmSaveZodiac& report = forms::get<frmSaveZodiac>();
-    QTest::mouseClick(report.RTB->viewport(), Qt::LeftButton);
-    ASSERT_TRUE(focusOn(report.RTB));
+    frmSaveZodiac* report = openSunSignReport();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(focusOn(report->RTB));
     // No file can be made there, whoever runs the test.
     const QString target = QStringLiteral("/proc/x.rtf");
     altTap('s');
