@@ -30,8 +30,6 @@ public:
         installed = this;
     }
     ~ApplicationKeys() override { installed = nullptr; }
-    static inline ApplicationKeys* installed = nullptr;
-    HeldKeys held_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -123,6 +121,10 @@ private:
         button->click();
         return true;
     }
+
+    friend std::vector<quint32>(::HeldKeysKept)();
+    static inline ApplicationKeys* installed = nullptr;
+    HeldKeys held_;
 };
 
 } // namespace

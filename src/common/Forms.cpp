@@ -4,7 +4,6 @@
 
 #include "Waiting.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QPointer>
@@ -25,7 +24,6 @@ struct Registry {
     // Windows closed while a box their code opened was waiting: they go once
     // that code has returned.
     std::vector<std::string> closing;
-    QPointer<QObject> closer;
 };
 
 Registry& reg()
@@ -86,61 +84,37 @@ bool codeWaits(const Form* form)
     return platform::waitDepth() > form->codeWaitDepth();
 }
 
-void unloadNow(std::vector<std::pair<std::string, Form*>>::iterator it);
+void unloadNow(std::vector<std::pair<std::string, Form*>>::iterator it)
+{
+    Form* form = it->second;
+    // Off the list first: a handler that touches the window while it unloads
+    // must not find the dying instance.
+    reg().loaded.erase(it);
+    form->Form_Unload();
+    form->Hide();
+    // The window may be unloading itself from one of its own handlers, so it
+    // is destroyed once control returns to the event loop. A child window goes
+    // with its frame.
+    form->frame()->deleteLater();
+}
 
-// Carries out the closes that waited, each once no box of its window's code
-// waits any more: looked at whenever a loop wakes or is about to wait, and
-// done from the loop itself, where no handler is on its way.
-class Closer : public QObject {
-public:
-    Closer()
-    {
-        auto* dispatcher = QAbstractEventDispatcher::instance();
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &Closer::look);
-        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &Closer::look);
-    }
-
-protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() != QEvent::User)
-            return QObject::event(e);
-        posted_ = false;
-        auto& closing = reg().closing;
-        for (std::size_t i = 0; i < closing.size();) {
-            auto it = findLoaded(closing[i]);
-            if (it != reg().loaded.end() && codeWaits(it->second)) {
-                ++i;
-                continue;
-            }
-            closing.erase(closing.begin() + std::ptrdiff_t(i));
-            if (it != reg().loaded.end())
-                unloadNow(it);
+// Carries out the closes that waited whose window's code no box waits for
+// any more. Called from the loop once a wait has ended, so the code after
+// the box has returned.
+void closeWhatWaited()
+{
+    auto& closing = reg().closing;
+    for (std::size_t i = 0; i < closing.size();) {
+        auto it = findLoaded(closing[i]);
+        if (it != reg().loaded.end() && codeWaits(it->second)) {
+            ++i;
+            continue;
         }
-        if (closing.empty()) {
-            reg().closer.clear(); // a close that waits from now on has a closer of its own
-            deleteLater();
-        }
-        return true;
+        closing.erase(closing.begin() + std::ptrdiff_t(i));
+        if (it != reg().loaded.end())
+            unloadNow(it);
     }
-
-private:
-    void look()
-    {
-        if (posted_)
-            return;
-        for (const std::string& name : reg().closing) {
-            auto it = findLoaded(name);
-            if (it == reg().loaded.end() || !codeWaits(it->second)) {
-                posted_ = true;
-                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
-                return;
-            }
-        }
-    }
-
-    bool posted_ = false;
-};
+}
 } // namespace
 
 void unload(const std::string& name)
@@ -155,28 +129,14 @@ void unload(const std::string& name)
         auto& closing = reg().closing;
         if (std::find(closing.begin(), closing.end(), name) == closing.end())
             closing.push_back(name);
-        if (!reg().closer)
-            reg().closer = new Closer;
+        platform::whenWaitEnds([] {
+            if (!reg().closing.empty())
+                QMetaObject::invokeMethod(qApp, closeWhatWaited, Qt::QueuedConnection);
+        });
         return;
     }
     unloadNow(it);
 }
-
-namespace {
-void unloadNow(std::vector<std::pair<std::string, Form*>>::iterator it)
-{
-    Form* form = it->second;
-    // Off the list first: a handler that touches the window while it unloads
-    // must not find the dying instance.
-    reg().loaded.erase(it);
-    form->Form_Unload();
-    form->Hide();
-    // The window may be unloading itself from one of its own handlers, so it
-    // is destroyed once control returns to the event loop. A child window goes
-    // with its frame.
-    form->frame()->deleteLater();
-}
-} // namespace
 
 std::vector<Form*> loaded()
 {

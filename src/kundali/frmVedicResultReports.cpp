@@ -199,9 +199,9 @@ void WriteMatchReport(RichTextBox* box, bool withFooters)
 void frmVedicResult::WriteInterpretation()
 {
     WriteMatchReport(RTB, false);
-    // The runs leave the caret at the end, from where one key down would
-    // throw the view to the last line.
-    RTB->setSelStart(0);
+    // Written again while shown (a reading opened from a file), it is read
+    // from the top too.
+    RTB->ToStart();
 }
 
 void frmVedicResult::cmdSave_Click()

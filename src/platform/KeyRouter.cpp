@@ -99,10 +99,17 @@ private:
         std::unique_ptr<QInputMethodEvent> text; // where there is no key
     };
 
-    void handOn(QInputMethodEvent* text)
+    // Posted first, at the lowest priority: everything the key posts comes
+    // before it.
+    void handling()
     {
         handling_ = true;
         QCoreApplication::postEvent(this, new QEvent(NextKey), Qt::LowEventPriority);
+    }
+
+    void handOn(QInputMethodEvent* text)
+    {
+        handling();
         if (QObject* to = QGuiApplication::focusObject()) {
             const bool passing = std::exchange(passing_, true);
             QCoreApplication::sendEvent(to, text);
@@ -115,10 +122,7 @@ private:
         // A key meant for no window goes to the focus window, as Qt sends it.
         if (!key->nullWindow() && !takesKeys(key->window.data()))
             key->window = where_(key->window.data());
-        handling_ = true;
-        // Posted first, at the lowest priority: everything the key posts
-        // comes before it.
-        QCoreApplication::postEvent(this, new QEvent(NextKey), Qt::LowEventPriority);
+        handling();
         // The window system makes a window the program shows or hides
         // active only after a while; until then Qt would take no shortcut
         // of the window the key goes to (a box's Enter, a menu's Alt+F).

@@ -1,9 +1,12 @@
 #include "Waiting.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
 int depth = 0;
+std::function<void()> ended;
 }
 
 Waiting::Waiting()
@@ -14,11 +17,18 @@ Waiting::Waiting()
 Waiting::~Waiting()
 {
     --depth;
+    if (ended)
+        ended();
 }
 
 int waitDepth()
 {
     return depth;
+}
+
+void whenWaitEnds(std::function<void()> run)
+{
+    ended = std::move(run);
 }
 
 } // namespace platform

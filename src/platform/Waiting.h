@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace platform {
 
 // Held while the program's code waits on a box, a file dialog or a modal
@@ -14,5 +16,8 @@ public:
 
 // How many such waits are open, one inside the other.
 int waitDepth();
+
+// Runs run as each wait ends, before the code after it goes on.
+void whenWaitEnds(std::function<void()> run);
 
 } // namespace platform

@@ -67,8 +67,10 @@ xcb_connection_t* connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-// The key code the server's keyboard gives a key symbol, 0 for none.
-xcb_keycode_t keyCodeOf(xcb_keysym_t sym)
+// The first key code whose symbols fit, 0 for none; perCode, where given,
+// says how many symbols a key code has.
+xcb_keycode_t findKeyCode(const std::function<bool(const xcb_keysym_t* begin, const xcb_keysym_t* end)>& fits,
+                          int* perCode = nullptr)
 {
     xcb_connection_t* c = connection();
     const xcb_setup_t* setup = xcb_get_setup(c);
@@ -77,14 +79,22 @@ xcb_keycode_t keyCodeOf(xcb_keysym_t sym)
         xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, count), nullptr);
     if (!map)
         return 0;
+    const int n = map->keysyms_per_keycode;
+    if (perCode)
+        *perCode = n;
     const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
     xcb_keycode_t code = 0;
     for (int i = 0; i < count && !code; ++i)
-        for (int j = 0; j < map->keysyms_per_keycode && !code; ++j)
-            if (syms[i * map->keysyms_per_keycode + j] == sym)
-                code = xcb_keycode_t(first + i);
+        if (fits(syms + i * n, syms + (i + 1) * n))
+            code = xcb_keycode_t(first + i);
     free(map);
     return code;
+}
+
+// The key code the server's keyboard gives a key symbol, 0 for none.
+xcb_keycode_t keyCodeOf(xcb_keysym_t sym)
+{
+    return findKeyCode([sym](const xcb_keysym_t* b, const xcb_keysym_t* e) { return std::find(b, e, sym) != e; });
 }
 
 // True once every event the server sent so far has been handled: a round
@@ -96,6 +106,38 @@ bool serverEventsHandled()
     QCoreApplication::processEvents();
     return testwait::postedEventsHandled();
 }
+
+// A key symbol on a key code the keyboard leaves empty, for as long as it
+// lives; the keyboard is given back as it was.
+class SpareKey {
+public:
+    explicit SpareKey(xcb_keysym_t sym)
+    {
+        code = findKeyCode([](const xcb_keysym_t* b, const xcb_keysym_t* e) {
+            return std::all_of(b, e, [](xcb_keysym_t s) { return s == 0; });
+        }, &perCode_);
+        if (code)
+            map(sym);
+    }
+    ~SpareKey()
+    {
+        if (code)
+            map(0);
+    }
+    xcb_keycode_t code = 0;
+
+private:
+    void map(xcb_keysym_t sym)
+    {
+        std::vector<xcb_keysym_t> row(std::size_t(perCode_), 0);
+        row[0] = row[1] = sym;
+        xcb_change_keyboard_mapping(connection(), 1, code, uint8_t(perCode_), row.data());
+        xcb_flush(connection());
+        serverEventsHandled(); // the program has read the new mapping
+    }
+
+    int perCode_ = 0;
+};
 
 // Gives the keys to a top-level window as a window manager does when the
 // user comes back to it: at the server's present time. A focus change
@@ -1278,33 +1320,9 @@ TEST_F(KeyOrderOnX11, AWindowClosedWhileItsBoxWaitsGoesOnceItsCodeHasReturned)
 // letters, it still comes after them.
 TEST_F(KeyOrderOnX11, ACharacterComposedOfTwoKeysComesInTheOrderTyped)
 {
-    // A key of its own for the dead accent, on a key code the keyboard
-    // leaves empty; the keyboard is given back as it was.
-    xcb_connection_t* c = connection();
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
-        c, xcb_get_keyboard_mapping(c, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1), nullptr);
-    ASSERT_NE(map, nullptr);
-    const int perCode = map->keysyms_per_keycode;
-    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
-    xcb_keycode_t dead = 0;
-    for (int i = setup->max_keycode - setup->min_keycode; i > 0 && !dead; --i)
-        if (std::all_of(syms + i * perCode, syms + (i + 1) * perCode, [](xcb_keysym_t s) { return s == 0; }))
-            dead = xcb_keycode_t(setup->min_keycode + i);
-    free(map);
-    ASSERT_NE(dead, 0);
-    auto mapDead = [&](xcb_keysym_t sym) {
-        std::vector<xcb_keysym_t> row(std::size_t(perCode), 0);
-        row[0] = row[1] = sym;
-        xcb_change_keyboard_mapping(c, 1, dead, uint8_t(perCode), row.data());
-        xcb_flush(c);
-        return serverEventsHandled(); // the program has read the new mapping
-    };
-    ASSERT_TRUE(mapDead(0xfe51)); // dead_acute
-    struct Unmap {
-        std::function<void()> undo;
-        ~Unmap() { undo(); }
-    } unmap{[&] { mapDead(0); }};
+    const SpareKey deadAcute(0xfe51);
+    ASSERT_NE(deadAcute.code, 0);
+    const xcb_keycode_t dead = deadAcute.code;
 
     QLineEdit* city = input->txtMCity;
     ASSERT_TRUE(focusOn(city));
