@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QScrollBar>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 int ShellFixture::exitCalls = 0;
 
@@ -48,6 +49,12 @@ void putMainWindowBack()
     m.picMain_MouseMove(); // no label left underlined by a hover
     if (QWidget* focus = QApplication::focusWidget())
         focus->clearFocus();
+    // With its windows hidden the program has not the keys, as on a desktop,
+    // and forgets what it knew of the keys held. The offscreen platform may
+    // never say so (its focus window stays), or say it only after the next
+    // test has begun: it is told here, whatever state it had.
+    for (Qt::ApplicationState s : {Qt::ApplicationActive, Qt::ApplicationInactive})
+        QWindowSystemInterface::handleApplicationStateChanged<QWindowSystemInterface::SynchronousDelivery>(s, true);
 }
 
 } // namespace
