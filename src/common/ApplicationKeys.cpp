@@ -2,15 +2,15 @@
 
 #include "ApplicationFilter.h"
 #include "HeldKeys.h"
-#include "KeyRouter.h"
+#include "InputGate.h"
 #include "KeyWatch.h"
-#include "KeysWindow.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -21,15 +21,24 @@ bool isEnter(const QKeyEvent* e)
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
+QWindow* keysGoTo(QWindow* meantFor)
+{
+    if (QWindow* modal = QGuiApplication::modalWindow(); modal && modal->isVisible())
+        return modal;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::Window && w->isVisible() && w->windowHandle())
+            return w->windowHandle();
+    return meantFor;
+}
+
 class ApplicationKeys : public QObject {
 public:
     ApplicationKeys()
     {
-        platform::routeKeys(this, keysWindow);
+        platform::installInputGate(
+            this, [this](const platform::KeyAsked& k) { return held_.judge(k, keyWindow(k.to)); }, keysGoTo);
         platform::watchKeys(this, [this](const platform::KeyMove& m) { held_.moved(m); });
-        installed = this;
     }
-    ~ApplicationKeys() override { installed = nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -37,23 +46,15 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::Shortcut)
             return clickAtOnce(watched, static_cast<QShortcutEvent*>(event));
-        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
-            !watched->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(watched);
         auto* e = static_cast<QKeyEvent*>(event);
-        const HeldKeys::Verdict held = held_.judge(w, e);
-        if (!held.acts) {
+        // A repeat asks for no shortcut: the widget takes it as a key.
+        if (type == QEvent::ShortcutOverride && e->isAutoRepeat()) {
             e->accept();
             return true;
         }
-        // A shortcut's offer is only asked whether it is wanted.
-        if (held.repeat != e->isAutoRepeat() && type != QEvent::ShortcutOverride) {
-            resendMarked(w, e, held.repeat);
-            return true;
-        }
-        if (type != QEvent::KeyPress)
+        if (type != QEvent::KeyPress || !watched->isWidgetType())
             return false;
+        auto* w = static_cast<QWidget*>(watched);
         if (auto* button = qobject_cast<QPushButton*>(w))
             return pressButton(button, e);
         // A dialog presses its default button on Enter from any of its boxes.
@@ -63,19 +64,6 @@ protected:
     }
 
 private:
-    // The boxes and buttons know a repeat by its mark (a button is pressed
-    // once, a filtered box says its message once), so an event marked
-    // otherwise than it is goes to them marked right. Sent anew, it has been
-    // handed up the parents already, so the one marked wrong goes no further.
-    static void resendMarked(QWidget* w, QKeyEvent* e, bool asRepeat)
-    {
-        QKeyEvent repeat(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
-                         e->nativeModifiers(), e->text(), asRepeat, e->count(), e->device());
-        repeat.setTimestamp(e->timestamp());
-        QApplication::sendEvent(w, &repeat);
-        e->accept();
-    }
-
     // Alt or Meta with a key no shortcut took is a command, not typing: in
     // a text box (a widget that takes typed text) it types nothing and, in
     // a filtered box, is no refused character. Only the editing codes go
@@ -122,8 +110,6 @@ private:
         return true;
     }
 
-    friend std::vector<quint32>(::HeldKeysKept)();
-    static inline ApplicationKeys* installed = nullptr;
     HeldKeys held_;
 };
 
@@ -132,9 +118,4 @@ private:
 void InstallApplicationKeys()
 {
     installApplicationFilter<ApplicationKeys>();
-}
-
-std::vector<quint32> HeldKeysKept()
-{
-    return ApplicationKeys::installed ? ApplicationKeys::installed->held_.keysKept() : std::vector<quint32>{};
 }

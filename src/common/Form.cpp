@@ -8,7 +8,6 @@
 #include "MenuFont.h"
 
 #include "Desktop.h"
-#include "ReturnToOpener.h"
 #include "Waiting.h"
 #include "Twips.h"
 
@@ -313,7 +312,7 @@ void Form::ShowModal()
     modal_ = true;
     // Taken before this window shows and the rest is disabled, which would
     // move the focus away.
-    platform::ReturnToOpener opener;
+    platform::Waiting waiting;
     // A top-level dialog hands the activation back to the child it was
     // opened over; a child's opener gets it back from the area, with its
     // view, once it is enabled.
@@ -360,10 +359,8 @@ void Form::ShowModal()
     }
 
     QPointer<Form> self(this);
-    forms::ModalScope scope;
-    platform::Waiting waiting;
     const int outerDepth = codeWaitDepth_;
-    codeWaitDepth_ = platform::waitDepth();
+    codeWaitDepth_ = platform::Waiting::depth();
     QEventLoop loop;
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     connect(this, &Form::hiddenByProgram, &loop, &QEventLoop::quit);
@@ -381,7 +378,7 @@ void Form::ShowModal()
     if (openerChild && openerChild->isVisible())
         if (QMdiArea* area = openerChild->mdiArea())
             area->setActiveSubWindow(openerChild);
-    opener.handBack();
+    waiting.handBack();
     forms::menusChanged();
 }
 

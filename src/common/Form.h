@@ -55,10 +55,12 @@ public:
     void Hide();
     void Unload();
     bool isShownModal() const { return modal_; }
-    // How many waits (platform::waitDepth) the window's own code runs inside:
+    // How many waits (platform::Waiting) the window's own code runs inside:
     // none, or in its modal show, the show's own. Deeper, a box or dialog its
     // code opened is waiting.
     int codeWaitDepth() const { return codeWaitDepth_; }
+    // Closed while such a box waited: it goes once that code has returned.
+    bool closeWaits = false;
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& text) { setWindowTitle(text); }

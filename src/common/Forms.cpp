@@ -20,10 +20,6 @@ struct Registry {
     QPointer<DocumentView> view;
     bool modalLoops = true;
     std::function<void()> menuHost;
-    int modalDepth = 0;
-    // Windows closed while a box their code opened was waiting: they go once
-    // that code has returned.
-    std::vector<std::string> closing;
 };
 
 Registry& reg()
@@ -81,7 +77,7 @@ bool isLoaded(const std::string& name)
 namespace {
 bool codeWaits(const Form* form)
 {
-    return platform::waitDepth() > form->codeWaitDepth();
+    return platform::Waiting::depth() > form->codeWaitDepth();
 }
 
 void unloadNow(std::vector<std::pair<std::string, Form*>>::iterator it)
@@ -103,16 +99,12 @@ void unloadNow(std::vector<std::pair<std::string, Form*>>::iterator it)
 // the box has returned.
 void closeWhatWaited()
 {
-    auto& closing = reg().closing;
-    for (std::size_t i = 0; i < closing.size();) {
-        auto it = findLoaded(closing[i]);
-        if (it != reg().loaded.end() && codeWaits(it->second)) {
-            ++i;
-            continue;
-        }
-        closing.erase(closing.begin() + std::ptrdiff_t(i));
-        if (it != reg().loaded.end())
-            unloadNow(it);
+    auto& l = reg().loaded;
+    for (auto it = l.begin(); it != l.end();) {
+        if (it->second->closeWaits && !codeWaits(it->second))
+            unloadNow(it), it = l.begin();
+        else
+            ++it;
     }
 }
 } // namespace
@@ -126,13 +118,9 @@ void unload(const std::string& name)
     // on its close box): the window stays until that code has returned, so
     // nothing after the box finds it gone.
     if (codeWaits(it->second)) {
-        auto& closing = reg().closing;
-        if (std::find(closing.begin(), closing.end(), name) == closing.end())
-            closing.push_back(name);
-        platform::whenWaitEnds([] {
-            if (!reg().closing.empty())
-                QMetaObject::invokeMethod(qApp, closeWhatWaited, Qt::QueuedConnection);
-        });
+        static const bool watching = (platform::Waiting::whenEnded(qApp, closeWhatWaited), true);
+        (void)watching;
+        it->second->closeWaits = true;
         return;
     }
     unloadNow(it);
@@ -174,17 +162,8 @@ void menusChanged()
 
 bool modalWindowOpen()
 {
-    return reg().modalDepth > 0;
-}
-
-ModalScope::ModalScope()
-{
-    ++reg().modalDepth;
-}
-
-ModalScope::~ModalScope()
-{
-    --reg().modalDepth;
+    const auto& l = reg().loaded;
+    return std::any_of(l.begin(), l.end(), [](const auto& p) { return p.second->codeWaitDepth() > 0; });
 }
 
 void setModalLoops(bool enabled)

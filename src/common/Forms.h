@@ -67,12 +67,6 @@ void menusChanged();
 
 // True while a modal show waits for its window: nothing else takes input.
 bool modalWindowOpen();
-struct ModalScope {
-    ModalScope();
-    ~ModalScope();
-    ModalScope(const ModalScope&) = delete;
-    ModalScope& operator=(const ModalScope&) = delete;
-};
 
 // Modal shows run a local event loop in the program; tests turn that off so
 // a modal show returns at once.

@@ -1,63 +1,52 @@
 #pragma once
 
+#include "InputGate.h"
+
 #include <QPointer>
 
-#include <cstddef>
 #include <vector>
 
-class QKeyEvent;
 class QWidget;
+class QWindow;
 
 namespace platform {
 struct KeyMove;
 }
 
-// A key held down acts once, in the window it went down in. Kept per key:
-// down or up and since when, whether its press acted and in which window,
-// and whether the server told that it went down (then it tells the release
-// too, wherever that goes). The rule:
-// - a press of a key that is up, or that the server told went down and whose
-//   press has not acted yet, is fresh and always acts;
-// - a press of a key down since another time is a repeat, and so is a press
-//   of the very time its key came up or before (the server's timer met the
-//   release, or sent the repeat as a release and a press); a press no window
-//   system sent (no scan code) and one of a key the rule knows nothing of
-//   are taken as marked;
+// A key held down acts once, in the window it went down in. Judged once for
+// each key the window system sends (InputGate.h), in the order typed, with
+// what the window system tells of the keys (KeyWatch.h) in its turn:
+// - a press of a key that is up, or that the window system has just told
+//   went down, is fresh and always acts; so is one of a key the rule knows
+//   nothing of, unless it is marked as a repeat;
+// - a press of a key down is a repeat, and so is one of a key up that is
+//   marked as one or of the very millisecond its key came up (the server met
+//   the release, or sent the repeat as a release and a press); a release
+//   marked as a repeat is half of one and leaves the key down;
 // - a repeat and a release act only in the window the key's press acted in,
-//   and nowhere once that is gone; a repeat starts no shortcut;
-// - a key that goes down while the program has not the keys (or that is down
-//   as the watch begins) is held into it: it acts nowhere until pressed anew.
-// Nothing of a key outlives the keys leaving the program, but that a key the
-// server told went down is still down, until the server tells it came up.
+//   nowhere once that is gone; a repeat starts no shortcut (ApplicationKeys);
+// - a key down as the keys come to the program, or as they pass between its
+//   windows, is held into the new place: it acts nowhere until pressed anew.
+// Nothing of a key outlives the keys leaving the program but that it is
+// down; where the window system cannot tell which keys are down as the keys
+// come, nothing at all.
 class HeldKeys {
 public:
-    struct Verdict {
-        bool acts;   // false: it goes to no widget
-        bool repeat; // what it is, whatever it is marked
-    };
-    // What e, sent to w, may do. Qt hands an event that a widget leaves to
-    // its parents; they get the verdict the widget got.
-    Verdict judge(QWidget* w, const QKeyEvent* e);
-
-    // What the window system tells (platform::watchKeys), or a test.
+    // What k may do, where window is where it would act (keyWindow).
+    platform::KeyVerdict judge(const platform::KeyAsked& k, QWidget* window);
     void moved(const platform::KeyMove& m);
-
-    // The scan codes of the keys the rule keeps anything of.
-    std::vector<quint32> keysKept() const;
 
 private:
     struct Key {
-        quint32 scanCode = 0;
-        int key = 0; // Qt's, once a widget has been sent it
-        bool down = false;
-        quint32 since = 0; // of its last move; 0: down from before the program had the keys
-        bool acted = false;
+        quint32 id; // the scan code, or Qt's key where there is none
+        enum { Told, Down, Up } state;
+        quint32 since; // of its last press or release
         QPointer<QWidget> window; // where its press acted; none: nowhere
-        bool told = false;        // the server told it went down
     };
-    Key* find(quint32 scanCode, int key);
-    bool isRepeat(const Key* k, const QKeyEvent* e) const;
-
-    std::vector<Key> keys_; // one a key, in no order that means anything
-    bool hasKeys_ = false;
+    std::vector<Key> keys_;
 };
+
+// The window a key sent to the window to acts in: the program's window that
+// holds the widget it reaches (a child window of the document area counts as
+// a window of its own), or that widget's top-level window (a box, a menu).
+QWidget* keyWindow(QWindow* to);

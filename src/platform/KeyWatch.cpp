@@ -1,12 +1,17 @@
 #include "KeyWatch.h"
 
-#include "X11Keys.h"
+#include "InputGate.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
 
 #include <cstdlib>
 
 #if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
 #include <xcb/xinput.h>
 // The keyboard extension's header names a member "explicit".
 #define explicit explicit_
@@ -18,7 +23,16 @@ namespace platform {
 
 namespace {
 
+bool here = false;
+
 #if QT_CONFIG(xcb)
+xcb_connection_t* connection()
+{
+    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = app ? app->connection() : nullptr;
+    return c && !xcb_connection_has_error(c) ? c : nullptr;
+}
+
 // Asks the server to send a key held down as presses only, with one release
 // when it is let go. Without this an X server sends every repeat as a release
 // and a press, and on a busy machine the two can reach the program apart, so
@@ -44,10 +58,10 @@ bool requestDetectableAutoRepeat(xcb_connection_t* c)
     return granted;
 }
 
-// Asks the server for every key going down and up: the raw key events of
-// XInput 2, which are sent to the root window and never for a repeat. The
+// Asks the server for every key going down: XInput 2's raw key presses, sent
+// to the root window whichever window has the keys, never for a repeat. The
 // extension's opcode, or 0 where it cannot be had.
-uint8_t selectRawKeys(xcb_connection_t* c)
+uint8_t selectRawPresses(xcb_connection_t* c)
 {
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);
     if (!ext || !ext->present)
@@ -55,42 +69,106 @@ uint8_t selectRawKeys(xcb_connection_t* c)
     struct {
         xcb_input_event_mask_t header;
         uint32_t mask;
-    } keys{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-           XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
+    } keys{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_generic_error_t* error = xcb_request_check(c, xcb_input_xi_select_events_checked(c, root, 1, &keys.header));
-    const bool selected = !error;
     free(error);
-    return selected ? ext->major_opcode : 0;
+    return error ? 0 : ext->major_opcode;
 }
 
-// Tells the keys down now, as down from before the watch. Their raw events
-// were asked for first, so every move that changes them comes after.
-void tellKeysDown(xcb_connection_t* c, const std::function<void(const KeyMove&)>& seen)
+// The keys down now, as the server keeps them: the same on X11 and through a
+// Wayland desktop's X server, which is told the keys held as they come.
+std::vector<quint32> keysDown(xcb_connection_t* c)
 {
+    std::vector<quint32> codes;
     xcb_query_keymap_reply_t* map = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
-    if (!map)
-        return;
-    for (int code = 0; code < 256; ++code)
+    for (int code = 0; map && code < 256; ++code)
         if (map->keys[code / 8] & (1 << (code % 8)))
-            seen({KeyMove::Down, quint32(code), 0});
+            codes.push_back(quint32(code));
     free(map);
+    return codes;
 }
 
-bool watchX11(QObject* owner, const std::function<void(const KeyMove&)>& seen)
+// The program's window of this id, while it has one.
+QWindow* liveWindow(xcb_window_t id)
 {
-    xcb_connection_t* c = x11::connection();
-    if (!c)
-        return false;
-    const bool stampReleases = requestDetectableAutoRepeat(c);
-    // Without presses only, a release the program is sent may be half of a
-    // repeat, which no move matches: no moves are asked for.
-    const uint8_t xinput = stampReleases ? selectRawKeys(c) : 0;
-    if (xinput)
-        tellKeysDown(c, seen);
-    x11::watchKeys(owner, stampReleases, xinput, seen);
-    return true;
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == id)
+            return w;
+    return nullptr;
 }
+
+// Reads the program's connection as Qt does, each event in the server's
+// order, before Qt turns it into the events the gate sees.
+class X11Watch : public QObject, public QAbstractNativeEventFilter {
+public:
+    X11Watch(QObject* owner, xcb_connection_t* c, std::function<void(const KeyMove&)> seen)
+        : QObject(owner), c_(c), seen_(std::move(seen))
+    {
+        stampReleases_ = requestDetectableAutoRepeat(c);
+        xinput_ = selectRawPresses(c);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        if (QGuiApplication::focusWindow())
+            came();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        const uint8_t kind = event->response_type & ~0x80;
+        const bool sentByAClient = event->response_type & 0x80;
+        if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) {
+            auto* key = static_cast<xcb_key_press_event_t*>(message);
+            if (kind == XCB_KEY_RELEASE && stampReleases_ && key->time > 1)
+                --key->time;
+            // A key sent to a window that is gone by the time it is read (a
+            // box the key before it closed) is one Qt drops before it names
+            // a window: it goes to a window that lives, and the gate takes
+            // it on from there.
+            if (!liveWindow(key->event))
+                if (QWindow* to = keysWindow(nullptr); to && to->handle())
+                    key->event = xcb_window_t(to->winId());
+            return false;
+        }
+        // The keys come to a window of the program and leave it, grabs
+        // included: the server sends both at once when the keys pass between
+        // two of its windows.
+        if ((kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) && !sentByAClient) {
+            if (static_cast<xcb_focus_in_event_t*>(message)->detail == XCB_NOTIFY_DETAIL_POINTER)
+                return false;
+            if (kind == XCB_FOCUS_IN)
+                came();
+            else
+                tell({KeyMove::KeysLeft, 0, {}});
+            here = kind == XCB_FOCUS_IN;
+            return false;
+        }
+        if (kind != XCB_GE_GENERIC || !xinput_)
+            return false;
+        const auto* raw = static_cast<const xcb_input_raw_key_press_event_t*>(message);
+        if (raw->extension != xinput_ || raw->event_type != XCB_INPUT_RAW_KEY_PRESS)
+            return false;
+        // A key typed into another program is none of this one's business.
+        if (here)
+            tell({KeyMove::Down, raw->detail, {}});
+        return true; // asked for by the watch only
+    }
+
+private:
+    void came() { tell({KeyMove::KeysCame, 0, keysDown(c_)}); }
+
+    void tell(KeyMove m)
+    {
+        inTurn([seen = seen_, m = std::move(m)] { seen(m); });
+    }
+
+    xcb_connection_t* c_;
+    std::function<void(const KeyMove&)> seen_;
+    bool stampReleases_ = false;
+    uint8_t xinput_ = 0;
+};
 #endif
 
 } // namespace
@@ -98,17 +176,24 @@ bool watchX11(QObject* owner, const std::function<void(const KeyMove&)>& seen)
 void watchKeys(QObject* owner, std::function<void(const KeyMove&)> seen)
 {
 #if QT_CONFIG(xcb)
-    if (watchX11(owner, seen)) {
-        if (QGuiApplication::focusWindow())
-            seen({KeyMove::KeysCame});
+    if (xcb_connection_t* c = connection()) {
+        here = QGuiApplication::focusWindow() != nullptr;
+        new X11Watch(owner, c, std::move(seen));
         return;
     }
 #endif
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, owner, [seen](Qt::ApplicationState s) {
-        seen({s == Qt::ApplicationActive ? KeyMove::KeysCame : KeyMove::KeysLeft});
-    });
+    auto tell = [seen](Qt::ApplicationState s) {
+        here = s == Qt::ApplicationActive;
+        inTurn([seen, s] { seen({s == Qt::ApplicationActive ? KeyMove::KeysCame : KeyMove::KeysLeft, 0, {}}); });
+    };
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, owner, tell);
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)
-        seen({KeyMove::KeysCame});
+        tell(Qt::ApplicationActive);
+}
+
+bool keysHere()
+{
+    return here;
 }
 
 } // namespace platform

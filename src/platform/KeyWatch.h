@@ -3,35 +3,45 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QObject;
 
 namespace platform {
 
-// What the window system tells of the keys as it happens.
+// What the window system tells of the keys, beside the key events.
 struct KeyMove {
     enum What {
-        Down,     // a key went down under the user's hand, whichever window has the keys
-        Up,       // it came up
+        Down,     // a key went down while the program has the keys; its press comes next
         KeysCame, // a window of the program has the keys
         KeysLeft, // none has them any more (another program, a grab, nobody)
     };
     What what = Down;
-    quint32 scanCode = 0; // Down, Up: as QKeyEvent::nativeScanCode() gives it
-    quint32 time = 0;     // Down, Up: the server's, as QKeyEvent::timestamp() gives
-                          // it; 0: down already as the watch began
+    quint32 scanCode = 0; // Down: as the key's events carry it
+    // KeysCame: the keys down as they came, where the window system tells.
+    std::optional<std::vector<quint32>> downNow;
 };
 
-// Hands seen, from now on and as long as owner lives, when the keys come to
-// the program and leave it, and on X11 every key going down and up (XInput
-// 2's raw key events: never for a repeat), in the server's order and ahead of
-// the key events they cause; the keys down as it begins come first, as Down
-// with no time. The server is asked to send a key held down as presses only,
-// with one release when it is let go; where it grants that, each release the
-// program is sent is stamped a millisecond early, so that Qt cannot take it
-// and a fresh press of the same millisecond for the two halves of a repeat.
-// Where the window system tells no keys (offscreen, another platform, an X
-// server without XInput 2) only the keys coming and leaving are told.
+// Tells seen, from now on and as long as owner lives, each move in its turn
+// with the input (inTurn, InputGate.h), so the keys' state is always that of
+// the moment the key judged was typed.
+//
+// On X11, through the program's own server connection: a key held down comes
+// as presses only, with one release when it is let go, and each release is
+// stamped a millisecond early, so that Qt never pairs it with a fresh press
+// of the same millisecond as the two halves of a repeat; the keys down as
+// the keys come are read from the server; every key going down while the
+// program has the keys is told (XInput 2's raw key events, never sent for a
+// repeat), so a press the server took is fresh whatever was known before.
+// Focus events another client sends count for nothing. A key sent to one of
+// the program's windows that is gone by the time it is read goes to the
+// window keysWindow() names. Elsewhere only the keys coming and leaving are
+// told, with no keys down.
 void watchKeys(QObject* owner, std::function<void(const KeyMove&)> seen);
+
+// Whether a window of the program has the keys, as the window system last
+// said.
+bool keysHere();
 
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "QtDesktop.h"
 
-#include "ReturnToOpener.h"
 #include "Waiting.h"
 #include "Twips.h"
 
@@ -229,7 +228,6 @@ void printDocument(const QTextDocument& doc, QPrinter& printer)
 MsgResult QtDesktop::MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                             const QString& title)
 {
-    ReturnToOpener opener;
     Waiting waiting;
     QMessageBox box(toQt(icon), title.isEmpty() ? ApplicationTitle : title,
                     QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
@@ -272,7 +270,6 @@ void QtDesktop::OpenUrl(const QString& address)
 
 static bool runFileDialog(CommonDialog& dlg, bool save)
 {
-    ReturnToOpener opener;
     Waiting waiting;
     TypesByName types; // outlives the dialog
     FileDialog fd(dialogParent(), dlg.DialogTitle.isEmpty() ? ApplicationTitle : dlg.DialogTitle);

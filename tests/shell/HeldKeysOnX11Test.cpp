@@ -13,8 +13,6 @@
 #include "frmVedicResult.h"
 #include "modSunSign.h"
 
-#include "ApplicationKeys.h"
-
 #include "Forms.h"
 #include "ClickLabel.h"
 #include "KundaliMatchSteps.h"
@@ -1090,18 +1088,10 @@ TEST_F(HeldKeysOnX11, EveryKeyTheServerAcceptsActsOnceWithTheAccessibilityContro
 }
 
 // Keys typed into another program's window, or while another program holds
-// the keyboard, leave nothing in the held-key rule: a key held there is all
-// it keeps of them, until it is let go. (The rule keeps a key held there
-// from the moment the server tells it went down, which comes after every key
-// typed before it.)
+// the keyboard, leave nothing behind: back in the program, every key typed
+// acts, those typed and held elsewhere included once pressed anew.
 TEST_F(HeldKeysOnX11, KeysTypedElsewhereLeaveNoTrace)
 {
-    const xcb_keycode_t q = keyCodeOf('q'), z = keyCodeOf('z');
-    ASSERT_NE(q, 0);
-    ASSERT_NE(z, 0);
-    auto keptIs = [](std::vector<quint32> codes) {
-        return QTest::qWaitFor([&] { return HeldKeysKept() == codes; });
-    };
     struct Way {
         const char* name;
         bool (OtherProgram::*takes)();
@@ -1113,18 +1103,17 @@ TEST_F(HeldKeysOnX11, KeysTypedElsewhereLeaveNoTrace)
         ASSERT_TRUE(focusOn(input->txtMName));
         typeAhead(QStringLiteral("Ann"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return input->txtMName->text() == QStringLiteral("Ann"); }));
-        OtherProgram other;
-        ASSERT_TRUE((other.*way.takes)());
+        {
+            OtherProgram other;
+            ASSERT_TRUE((other.*way.takes)());
+            typeAhead(QStringLiteral("Thequickbrownfoxjumpsove"));
+            ASSERT_TRUE(serverEventsHandled());
+        }
+        ASSERT_TRUE(keysBackTo(&mdi()));
         typeAhead(QStringLiteral("Thequickbrownfoxjumpsove"));
-        fakeKey(XCB_KEY_PRESS, q);
-        EXPECT_TRUE(keptIs({q})) << HeldKeysKept().size();
-        fakeKey(XCB_KEY_RELEASE, q);
-        fakeKey(XCB_KEY_PRESS, z);
-        EXPECT_TRUE(keptIs({z})) << HeldKeysKept().size();
-        fakeKey(XCB_KEY_RELEASE, z);
-        EXPECT_TRUE(keptIs({}));
-        ASSERT_TRUE(serverEventsHandled());
-        EXPECT_EQ(input->txtMName->text(), QStringLiteral("Ann"));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return input->txtMName->text() == QStringLiteral("AnnThequickbrownfoxjumpsove"); }))
+            << input->txtMName->text().toStdString();
         input->txtMName->clear();
     }
 }

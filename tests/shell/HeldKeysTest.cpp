@@ -45,10 +45,12 @@ QWidget* keyTarget()
     return QApplication::activeWindow();
 }
 
+quint64 serverTime = 5000000;
+
 void send(QWidget* to, bool press, Qt::Key key, const QString& text, bool repeat)
 {
-    if (to)
-        QTest::simulateEvent(to, press, key, Qt::NoModifier, text, repeat);
+    serverTime += 10;
+    windowSystemKey(to, press ? QEvent::KeyPress : QEvent::KeyRelease, key, text, 0, serverTime, repeat);
 }
 
 void press(QWidget* to, Qt::Key key, const QString& text)
@@ -82,7 +84,7 @@ void repeat(Qt::Key key, const QString& text, int times = Repeats)
 const QString Enter = QStringLiteral("\r");
 
 // Key events as the X server's own reach the program: with the key's scan
-// code and the server's time, a press offered to the shortcuts first.
+// code and the server's time.
 struct NativeKey {
     Qt::Key key;
     QString text;
@@ -93,20 +95,13 @@ const NativeKey NativeSpace{Qt::Key_Space, QStringLiteral(" "), 65};
 const NativeKey NativeOne{Qt::Key_1, QStringLiteral("1"), 10};
 const NativeKey NativeA{Qt::Key_A, QStringLiteral("a"), 38};
 
-quint64 serverTime = 5000000;
-
 void sendNative(QWidget* to, QEvent::Type type, const NativeKey& k, quint64 time, bool marked = false)
 {
-    if (!to)
-        return;
-    QKeyEvent e(type, k.key, Qt::NoModifier, k.scanCode, 0, 0, k.text, marked);
-    e.setTimestamp(time);
-    QApplication::sendEvent(to, &e);
+    windowSystemKey(to, type, k.key, k.text, k.scanCode, time, marked);
 }
 
 void nativePress(QWidget* to, const NativeKey& k, quint64 time, bool marked = false)
 {
-    sendNative(to, QEvent::ShortcutOverride, k, time, marked);
     sendNative(to, QEvent::KeyPress, k, time, marked);
 }
 
@@ -248,9 +243,13 @@ TEST_F(HeldKeys, EnterHeldOnAboutSoftwareLeavesTheAboutBoxOpen)
     menu->setActiveAction(about);
 
     bool boxHadTheKeys = false, openAfterRepeats = false, freshPressAnswered = false;
-    QTimer::singleShot(0, [&] {
+    // Once the box is open, from within its loop.
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         if (!forms::isLoaded<frmAbout>())
             return;
+        poll.stop();
         QPointer<frmAbout> box = &forms::get<frmAbout>();
         boxHadTheKeys = hasTheKeys(box);
         repeat(Qt::Key_Return, Enter);
@@ -262,6 +261,7 @@ TEST_F(HeldKeys, EnterHeldOnAboutSoftwareLeavesTheAboutBoxOpen)
         if (!freshPressAnswered)
             forms::unload<frmAbout>();
     });
+    poll.start();
     press(menu, Qt::Key_Return, Enter); // returns when the box is gone
     EXPECT_TRUE(boxHadTheKeys);
     EXPECT_TRUE(openAfterRepeats);
@@ -345,16 +345,15 @@ TEST_F(HeldKeys, AReleaseAndAPressOfOneTimeAreARepeat)
 {
     frmMainKundali& w = *input;
     QWidget elsewhere; // the window the key went down in
+    elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
     auto stamped = [](QWidget* to, QEvent::Type type, quint64 time) {
-        QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, Enter);
-        e.setTimestamp(time);
-        QApplication::sendEvent(to, &e);
+        windowSystemKey(to, type, Qt::Key_Return, Enter, 0, time, false);
     };
     stamped(&elsewhere, QEvent::KeyPress, 1000);
     w.txtMName->setFocus();
     for (quint64 time : {1600, 1630, 1660}) {
         stamped(w.txtMName, QEvent::KeyRelease, time);
-        stamped(w.txtMName, QEvent::ShortcutOverride, time);
         stamped(w.txtMName, QEvent::KeyPress, time);
     }
     stamped(w.txtMName, QEvent::KeyRelease, 1700);
@@ -406,8 +405,10 @@ TEST_F(HeldKeys, APressOfAKeyStillDownIsARepeat)
 
 // Enter held where its first press closes the window it went down in: the
 // time-zone picker (its Quit answers Enter) and the Kundali result's Back.
-// However the server sends the repeats, the window that has the keys next
-// gets none of them, nor the release.
+// The window that has the keys next gets none of the repeats, nor the
+// release. Here the keys pass between windows with no word of which keys
+// are down, so only repeats marked as such are known for what they are;
+// the X server's unmarked ones are held on a real one (HeldKeysOnX11).
 TEST_F(HeldKeys, EnterHeldOnAWindowItClosesActsNowhereElse)
 {
     struct Way {
@@ -428,7 +429,7 @@ TEST_F(HeldKeys, EnterHeldOnAWindowItClosesActsNowhereElse)
                  QTest::keyClick(picker.lstTimeZone, Qt::Key_Down);
                  QTest::keyClick(picker.lstTimeZone, Qt::Key_Down);
                  // Goes down here and stays down: Quit closes the picker.
-                 QTest::keyPress(picker.lstTimeZone, Qt::Key_Return);
+                 nativeFirstPress(picker.lstTimeZone, NativeEnter);
              });
              QTest::mouseClick(w.lblMTZHelp, Qt::LeftButton);
              forms::setModalLoops(false);
@@ -441,12 +442,12 @@ TEST_F(HeldKeys, EnterHeldOnAWindowItClosesActsNowhereElse)
              r.Show();
              r.cmdBack->setFocus();
              ASSERT_EQ(QApplication::focusWidget(), r.cmdBack);
-             QTest::keyPress(r.cmdBack, Qt::Key_Return);
+             nativeFirstPress(r.cmdBack, NativeEnter);
              EXPECT_FALSE(forms::isLoaded<frmVedicResult>());
          }},
     };
     for (const Way& way : ways) {
-        for (Sent how : {Sent::PressesOnly, Sent::LatePairs, Sent::MarkedPairs}) {
+        for (Sent how : {Sent::MarkedPairs}) {
             SCOPED_TRACE(std::string(way.name) + ", " + name(how));
             desk.messages.clear();
             way.closeWithEnter(forms::get<frmMainKundali>());
@@ -460,7 +461,8 @@ TEST_F(HeldKeys, EnterHeldOnAWindowItClosesActsNowhereElse)
             EXPECT_FALSE(forms::isLoaded<frmTimeZone>());
             EXPECT_FALSE(forms::isLoaded<frmVedicResult>());
             // Pressed anew, Enter acts again where the keys are.
-            freshPress(Qt::Key_Return, Enter);
+            nativeFirstPress(keyTarget(), NativeEnter);
+            nativeRelease(NativeEnter);
             EXPECT_EQ(desk.messages.size(), 1u);
         }
     }

@@ -6,11 +6,13 @@
 #include "RegisterForms.h"
 #include "Settings.h"
 #include "TestWindow.h"
+#include "Waits.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
 int ShellFixture::exitCalls = 0;
@@ -117,4 +119,15 @@ void menuKeys(QWidget* focus, Qt::Key menuKey, Qt::Key itemKey)
     ASSERT_NE(popup, nullptr) << "no menu opened";
     QTest::keyClick(popup, itemKey);
     QCoreApplication::processEvents();
+}
+
+void windowSystemKey(QWidget* to, QEvent::Type type, Qt::Key key, const QString& text, quint32 scanCode,
+                     quint64 time, bool marked)
+{
+    QWindow* window = to ? to->window()->windowHandle() : nullptr;
+    if (!window)
+        return;
+    QWindowSystemInterface::handleExtendedKeyEvent(
+        window, ulong(time), type, key, Qt::NoModifier, scanCode, 0, 0, text, marked);
+    (void)testwait::postedEventsHandled();
 }

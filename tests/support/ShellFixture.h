@@ -2,7 +2,9 @@
 
 #include "FakeDesktop.h"
 
+#include <QEvent>
 #include <QSize>
+#include <QString>
 #include <QTemporaryDir>
 #include <Qt>
 
@@ -34,3 +36,9 @@ bool showActiveMainWindow(QSize size = QSize(1400, 900));
 
 // Alt+letter on the focus widget, then a letter in the menu it opens.
 void menuKeys(QWidget* focus, Qt::Key menuKey, Qt::Key itemKey);
+
+// A key as the window system hands it over, to the window that holds to: it
+// passes the program's input gate, which judges it, and has been done with
+// once this returns.
+void windowSystemKey(QWidget* to, QEvent::Type type, Qt::Key key, const QString& text, quint32 scanCode,
+                     quint64 time, bool marked = false);

@@ -1,5 +1,7 @@
 #include "Waits.h"
 
+#include "InputGate.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -18,6 +20,12 @@ namespace testwait {
 
 bool postedEventsHandled()
 {
+    // Behind the input that waits its turn first, then behind what the last
+    // of it posted.
+    const auto turn = std::make_shared<bool>(false);
+    platform::inTurn([turn] { *turn = true; });
+    if (!QTest::qWaitFor([&] { return *turn; }, DefaultMs))
+        return false;
     const auto ran = std::make_shared<bool>(false);
     QTimer::singleShot(0, qApp, [ran] { *ran = true; });
     return QTest::qWaitFor([&] { return *ran; }, DefaultMs);

@@ -15,8 +15,9 @@ namespace testwait {
 // How long a test waits for what should come: QTest's own default.
 inline constexpr int DefaultMs = 5000;
 
-// True once the events posted so far have been handled: a marker posted
-// after them has run. A check that something did not happen looks after it.
+// True once the input delivered so far has had its turn (InputGate.h) and
+// the events posted until then have been handled. A check that something
+// did not happen looks after it.
 bool postedEventsHandled();
 
 // True once no button is in the middle of an animated click (an access key
