@@ -1323,3 +1323,147 @@ TEST_F(KeyOrderOnX11, ACharacterComposedOfTwoKeysComesInTheOrderTyped)
     EXPECT_TRUE(QTest::qWaitFor([&] { return city->text() == QStringLiteral("caf\u00e9 e\u00e9"); }))
         << city->text().toStdString();
 }
+
+namespace {
+
+// The pointer moved onto w's middle and its left button clicked there, by
+// the server's test extension, in line with the keys sent before.
+void fakeClick(QWidget* w)
+{
+    xcb_connection_t* c = connection();
+    const QPoint at = w->mapToGlobal(w->rect().center());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, 0, root, int16_t(at.x()), int16_t(at.y()), 0);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, 0, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, 0, XCB_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
+// A focus change another client makes up and sends to w's window: the
+// server's focus does not move.
+void forgeFocusOut(QWidget* w)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    xcb_focus_out_event_t e{};
+    e.response_type = XCB_FOCUS_OUT;
+    e.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    e.event = xcb_window_t(w->window()->winId());
+    e.mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(c, 0, e.event, XCB_EVENT_MASK_FOCUS_CHANGE, reinterpret_cast<const char*>(&e));
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // sent
+    xcb_disconnect(c);
+}
+
+// Keys and clicks mixed: each acts in the order given, a click included,
+// whether the program reads them as they come or all at once after a busy
+// moment (a slow paint, a loaded machine).
+class InputOrderOnX11 : public KeyOrderOnX11 {
+protected:
+    void SetUp() override
+    {
+        KeyOrderOnX11::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        forms::unload<frmMainKundali>();
+        QTest::mouseClick(mdi().cmdCallMainForm[5], Qt::LeftButton);
+        zodiac = &forms::get<frmMainZodiac>();
+    }
+
+    // Sends the burst, the program reading it at once or, busy, only once
+    // the whole of it has come.
+    static void burst(bool busy, const std::function<void()>& send)
+    {
+        send();
+        if (busy) {
+            xcb_connection_t* c = connection();
+            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            QTest::qSleep(300);
+        }
+    }
+
+    frmMainZodiac* zodiac = nullptr;
+};
+
+} // namespace
+
+TEST_F(InputOrderOnX11, AClickWaitsForTheKeysTypedBeforeIt)
+{
+    for (bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "busy" : "quiet");
+        // Letters, a click in the other name box, letters.
+        zodiac->txtNameM->clear();
+        zodiac->txtNameF->clear();
+        desk.messages.clear();
+        ASSERT_TRUE(focusOn(zodiac->txtNameM));
+        burst(busy, [&] {
+            typeAhead(QStringLiteral("abcdefgh"));
+            fakeClick(zodiac->txtNameF);
+            typeAhead(QStringLiteral("xyz"));
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return zodiac->txtNameF->text() == QStringLiteral("xyz"); }))
+            << zodiac->txtNameF->text().toStdString();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(zodiac->txtNameM->text(), QStringLiteral("abcdefgh"));
+        EXPECT_EQ(zodiac->txtNameF->text(), QStringLiteral("xyz"));
+
+        // Letters, then a click on the check, which asks for the other name
+        // over a box that holds every letter.
+        zodiac->txtNameM->clear();
+        zodiac->txtNameF->clear();
+        ASSERT_TRUE(focusOn(zodiac->txtNameM));
+        QString nameAtTheBox;
+        desk.onMessage = [&](const FakeDesktop::Message& m) {
+            nameAtTheBox = zodiac->txtNameM->text();
+            real.MsgBox(m.text, m.buttons, m.icon, {});
+        };
+        NextModal box;
+        box.then([&](QWidget*) { tap(enter, 0); });
+        burst(busy, [&] {
+            typeAhead(QStringLiteral("abc"));
+            fakeClick(zodiac->cmdSunSign);
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.messages.empty(); }));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(nameAtTheBox, QStringLiteral("abc"));
+        ASSERT_EQ(desk.messages.size(), 1u);
+        EXPECT_EQ(desk.messages[0].text, QStringLiteral("Please Enter Your Partner's Name"));
+        EXPECT_EQ(zodiac->txtNameM->text(), QStringLiteral("abc"));
+        showRealMessages();
+    }
+}
+
+// A key typed just before a click on a launcher acts in the window it was
+// typed into (which the launcher then closes), not in the one it opens.
+TEST_F(InputOrderOnX11, AKeyBeforeAClickOnALauncherStaysWhereItWasTyped)
+{
+    for (bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "busy" : "quiet");
+        forms::unload<frmMainZodiac>();
+        QTest::mouseClick(mdi().cmdCallMainForm[1], Qt::LeftButton);
+        QLineEdit* name = forms::get<frmMainKundali>().txtMName;
+        QString typed;
+        QObject::connect(name, &QLineEdit::textChanged, [&](const QString& t) { typed = t; });
+        ASSERT_TRUE(focusOn(name));
+        burst(busy, [&] {
+            typeAhead(QStringLiteral("ab"));
+            fakeClick(mdi().cmdCallMainForm[5]);
+        });
+        ASSERT_TRUE(QTest::qWaitFor([] { return forms::isLoaded<frmMainZodiac>(); }));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(typed, QStringLiteral("ab"));
+        EXPECT_TRUE(forms::get<frmMainZodiac>().txtNameM->text().isEmpty());
+    }
+}
+
+// A focus change another program makes up leaves the program's keys alone.
+TEST_F(InputOrderOnX11, AFocusChangeAnotherProgramMakesUpLeavesTheKeysActing)
+{
+    ASSERT_TRUE(focusOn(zodiac->txtNameM));
+    typeAhead(QStringLiteral("abc"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zodiac->txtNameM->text() == QStringLiteral("abc"); }));
+    forgeFocusOut(zodiac->txtNameM);
+    ASSERT_TRUE(serverEventsHandled());
+    typeAhead(QStringLiteral("xyz"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zodiac->txtNameM->text() == QStringLiteral("abcxyz"); }))
+        << zodiac->txtNameM->text().toStdString();
+}
