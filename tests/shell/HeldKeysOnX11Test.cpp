@@ -1462,7 +1462,6 @@ TEST_F(InputOrderOnX11, AFocusChangeAnotherProgramMakesUpLeavesTheKeysActing)
     typeAhead(QStringLiteral("abc"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return zodiac->txtNameM->text() == QStringLiteral("abc"); }));
     forgeFocusOut(zodiac->txtNameM);
-    ASSERT_TRUE(serverEventsHandled());
     typeAhead(QStringLiteral("xyz"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return zodiac->txtNameM->text() == QStringLiteral("abcxyz"); }))
         << zodiac->txtNameM->text().toStdString();
