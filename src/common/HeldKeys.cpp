@@ -50,9 +50,12 @@ platform::KeyVerdict HeldKeys::judge(const platform::KeyAsked& k, QWidget* windo
         *key = {id, Key::Up, k.time, key->window};
         return {inItsWindow, false};
     }
-    bool repeat = k.marked;
+    // Where every key going down is told, a press not told of is a repeat:
+    // of a key held into the program, whatever was read of the keys down.
+    bool repeat = pressesTold_ || k.marked;
     if (key)
-        repeat = key->state == Key::Down || (key->state == Key::Up && (k.marked || (k.time != 0 && k.time == key->since)));
+        repeat = key->state == Key::Down ||
+                 (key->state == Key::Up && (repeat || (k.time != 0 && k.time == key->since)));
     if (repeat) {
         if (key)
             key->state = Key::Down;
@@ -81,6 +84,7 @@ void HeldKeys::moved(const platform::KeyMove& m)
             k.window = nullptr;
         return;
     case KeyMove::KeysCame:
+        pressesTold_ = m.pressesTold;
         keys_.clear();
         for (quint32 code : m.downNow.value_or(std::vector<quint32>{}))
             keys_.push_back({code, Key::Down, 0, nullptr});

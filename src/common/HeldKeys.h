@@ -16,8 +16,9 @@ struct KeyMove;
 // A key held down acts once, in the window it went down in. Judged once for
 // each key the window system sends (InputGate.h), in the order typed, with
 // what the window system tells of the keys (KeyWatch.h) in its turn:
-// - a press of a key that is up, or that the window system has just told
-//   went down, is fresh and always acts; so is one of a key the rule knows
+// - a press of a key that the window system has just told went down is
+//   fresh and always acts; where it tells every key going down, no other
+//   press is; elsewhere so is one of a key up, or that the rule knows
 //   nothing of, unless it is marked as a repeat;
 // - a press of a key down is a repeat, and so is one of a key up that is
 //   marked as one or of the very millisecond its key came up (the server met
@@ -44,6 +45,7 @@ private:
         QPointer<QWidget> window; // where its press acted; none: nowhere
     };
     std::vector<Key> keys_;
+    bool pressesTold_ = false; // the window system tells every key going down
 };
 
 // The window a key sent to the window to acts in: the program's window that

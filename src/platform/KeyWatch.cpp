@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <bitset>
 #include <cstdlib>
 
 #if QT_CONFIG(xcb)
@@ -58,6 +59,11 @@ bool requestDetectableAutoRepeat(xcb_connection_t* c)
     return granted;
 }
 
+xcb_window_t root(xcb_connection_t* c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
 // Asks the server for every key going down: XInput 2's raw key presses, sent
 // to the root window whichever window has the keys, never for a repeat. The
 // extension's opcode, or 0 where it cannot be had.
@@ -70,8 +76,7 @@ uint8_t selectRawPresses(xcb_connection_t* c)
         xcb_input_event_mask_t header;
         uint32_t mask;
     } keys{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_generic_error_t* error = xcb_request_check(c, xcb_input_xi_select_events_checked(c, root, 1, &keys.header));
+    xcb_generic_error_t* error = xcb_request_check(c, xcb_input_xi_select_events_checked(c, root(c), 1, &keys.header));
     free(error);
     return error ? 0 : ext->major_opcode;
 }
@@ -123,6 +128,8 @@ public:
             auto* key = static_cast<xcb_key_press_event_t*>(message);
             if (kind == XCB_KEY_RELEASE && stampReleases_ && key->time > 1)
                 --key->time;
+            if (kind == XCB_KEY_PRESS && !sentByAClient)
+                pressed(key->detail);
             // A key sent to a window that is gone by the time it is read (a
             // box the key before it closed) is one Qt drops before it names
             // a window: it goes to a window that lives, and the gate takes
@@ -141,7 +148,7 @@ public:
             if (kind == XCB_FOCUS_IN)
                 came();
             else
-                tell({KeyMove::KeysLeft, 0, {}});
+                tell({KeyMove::KeysLeft, 0, {}, false});
             here = kind == XCB_FOCUS_IN;
             return false;
         }
@@ -151,13 +158,45 @@ public:
         if (raw->extension != xinput_ || raw->event_type != XCB_INPUT_RAW_KEY_PRESS)
             return false;
         // A key typed into another program is none of this one's business.
-        if (here)
-            tell({KeyMove::Down, raw->detail, {}});
+        rawComing_ = true;
+        if (here) {
+            told_[raw->detail] = true;
+            tell({KeyMove::Down, raw->detail, {}, false});
+        }
         return true; // asked for by the watch only
     }
 
 private:
-    void came() { tell({KeyMove::KeysCame, 0, keysDown(c_)}); }
+    void came() { tell({KeyMove::KeysCame, 0, keysDown(c_), xinput_ != 0}); }
+
+    // A press the server told of no raw press for is a held key's repeat,
+    // while the raw presses come. Should another part of the program have
+    // replaced their request, it is asked anew, and every press counts as
+    // told until they come again: no key goes deaf.
+    void pressed(xcb_keycode_t code)
+    {
+        const bool told = told_[code];
+        told_[code] = false;
+        if (told || !xinput_ || !here || (rawComing_ && rawPressesSelected()))
+            return;
+        if (rawComing_)
+            selectRawPresses(c_);
+        rawComing_ = false;
+        tell({KeyMove::Down, code, {}, false});
+    }
+
+    bool rawPressesSelected()
+    {
+        xcb_input_xi_get_selected_events_reply_t* reply =
+            xcb_input_xi_get_selected_events_reply(c_, xcb_input_xi_get_selected_events(c_, root(c_)), nullptr);
+        bool selected = false;
+        for (auto it = reply ? xcb_input_xi_get_selected_events_masks_iterator(reply) : xcb_input_event_mask_iterator_t{};
+             reply && it.rem; xcb_input_event_mask_next(&it))
+            if (it.data->deviceid == XCB_INPUT_DEVICE_ALL_MASTER && it.data->mask_len > 0)
+                selected |= (*xcb_input_event_mask_mask(it.data) & XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS) != 0;
+        free(reply);
+        return selected;
+    }
 
     void tell(KeyMove m)
     {
@@ -168,6 +207,8 @@ private:
     std::function<void(const KeyMove&)> seen_;
     bool stampReleases_ = false;
     uint8_t xinput_ = 0;
+    std::bitset<256> told_; // a raw press came, its key's press has not
+    bool rawComing_ = true;
 };
 #endif
 
@@ -184,7 +225,7 @@ void watchKeys(QObject* owner, std::function<void(const KeyMove&)> seen)
 #endif
     auto tell = [seen](Qt::ApplicationState s) {
         here = s == Qt::ApplicationActive;
-        inTurn([seen, s] { seen({s == Qt::ApplicationActive ? KeyMove::KeysCame : KeyMove::KeysLeft, 0, {}}); });
+        inTurn([seen, s] { seen({s == Qt::ApplicationActive ? KeyMove::KeysCame : KeyMove::KeysLeft, 0, {}, false}); });
     };
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, owner, tell);
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)

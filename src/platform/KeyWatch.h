@@ -21,6 +21,8 @@ struct KeyMove {
     quint32 scanCode = 0; // Down: as the key's events carry it
     // KeysCame: the keys down as they came, where the window system tells.
     std::optional<std::vector<quint32>> downNow;
+    // KeysCame: every key going down while the program has the keys is told.
+    bool pressesTold = false;
 };
 
 // Tells seen, from now on and as long as owner lives, each move in its turn

@@ -27,7 +27,7 @@ protected:
     HeldKeys keys;
     std::unique_ptr<QWidget> windowA = std::make_unique<QWidget>(), windowB = std::make_unique<QWidget>();
 
-    void SetUp() override { keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{}}); }
+    void SetUp() override { keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{}, false}); }
 
     std::string key(bool press, QWidget* in, quint32 time, bool marked = false, quint32 code = Enter)
     {
@@ -36,7 +36,7 @@ protected:
     }
     std::string press(QWidget* in, quint32 time, bool marked = false) { return key(true, in, time, marked); }
     std::string release(QWidget* in, quint32 time, bool marked = false) { return key(false, in, time, marked); }
-    void told(quint32 code = Enter) { keys.moved({KeyMove::Down, code, {}}); }
+    void told(quint32 code = Enter) { keys.moved({KeyMove::Down, code, {}, false}); }
 };
 
 } // namespace
@@ -92,13 +92,24 @@ TEST_F(HeldKeysStream, APressTheWindowSystemToldOfIsFresh)
 // down after the keys came is fresh though it was down as they came.
 TEST_F(HeldKeysStream, AKeyHeldIntoTheProgramActsNowhereUntilPressedAnew)
 {
-    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{Enter, A}});
+    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{Enter, A}, false});
     EXPECT_EQ(press(windowA.get(), 600), Nowhere);
     EXPECT_EQ(press(windowA.get(), 633), Nowhere);
     EXPECT_EQ(release(windowA.get(), 700), Nowhere);
     EXPECT_EQ(press(windowA.get(), 900), Fresh);
     told(A);
     EXPECT_EQ(key(true, windowA.get(), 950, false, A), Fresh);
+
+    // Where every key going down is told, one that is not is held in, though
+    // the keys read down as the keys came missed it (a Wayland desktop's X
+    // server tells it a moment late).
+    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{}, true});
+    EXPECT_EQ(press(windowA.get(), 2000), Nowhere);
+    EXPECT_EQ(press(windowA.get(), 2033), Nowhere);
+    EXPECT_EQ(release(windowA.get(), 2100), Fresh);
+    told();
+    EXPECT_EQ(press(windowA.get(), 2500), Fresh);
+    EXPECT_EQ(press(windowA.get(), 2533), Repeat);
 }
 
 // As the keys leave, a key down acts nowhere from then on; the rest is
@@ -107,13 +118,13 @@ TEST_F(HeldKeysStream, AKeyHeldIntoTheProgramActsNowhereUntilPressedAnew)
 TEST_F(HeldKeysStream, NothingOfTheKeysOutlivesTheKeysLeavingButThatOneIsDown)
 {
     EXPECT_EQ(press(windowA.get(), 100), Fresh);
-    keys.moved({KeyMove::KeysLeft, 0, {}});
+    keys.moved({KeyMove::KeysLeft, 0, {}, false});
     EXPECT_EQ(press(windowA.get(), 400), Nowhere);
-    keys.moved({KeyMove::KeysCame, 0, {}});
+    keys.moved({KeyMove::KeysCame, 0, {}, false});
     EXPECT_EQ(press(windowA.get(), 500), Fresh);
     EXPECT_EQ(release(windowA.get(), 550), Fresh);
-    keys.moved({KeyMove::KeysLeft, 0, {}});
-    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{}});
+    keys.moved({KeyMove::KeysLeft, 0, {}, false});
+    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{}, false});
     EXPECT_EQ(press(windowA.get(), 550), Fresh); // its release is forgotten
 }
 
