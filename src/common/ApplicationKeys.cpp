@@ -46,13 +46,16 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::Shortcut)
             return clickAtOnce(watched, static_cast<QShortcutEvent*>(event));
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+            return false;
         auto* e = static_cast<QKeyEvent*>(event);
         // A repeat asks for no shortcut: the widget takes it as a key.
-        if (type == QEvent::ShortcutOverride && e->isAutoRepeat()) {
-            e->accept();
-            return true;
+        if (type == QEvent::ShortcutOverride) {
+            if (e->isAutoRepeat())
+                e->accept();
+            return e->isAutoRepeat();
         }
-        if (type != QEvent::KeyPress || !watched->isWidgetType())
+        if (!watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
         if (auto* button = qobject_cast<QPushButton*>(w))
