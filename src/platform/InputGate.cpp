@@ -185,7 +185,7 @@ private:
         // one; once the user has left, the key acts where it was going and
         // the program stays inactive.
         QWindow* active = QGuiApplication::focusWindow();
-        if (active != to && (active ? !takesKeys(active) : keysHere())) {
+        if (active != to && !takesKeys(active) && keysHere()) {
             WSI::ActivatedWindowEvent activated(to, Qt::ActiveWindowFocusReason);
             QWindowSystemEventHandler::sendEvent(&activated);
         }
