@@ -2,9 +2,12 @@
 #include "RegisterForms.h"
 #include "TestWindow.h"
 #include "frmAbout.h"
+#include "frmMainKundali.h"
 
 #include "ClickLabel.h"
 #include "Forms.h"
+#include "Waiting.h"
+#include "Waits.h"
 #include "RichTextBox.h"
 #include "ReportWindow.h"
 #include "ShellFixture.h"
@@ -256,4 +259,23 @@ TEST_F(MainWindow, SecondStartSaysSoAndEnds)
     EXPECT_FALSE(mdi().isVisible());
     // The running instance keeps its lock.
     EXPECT_FALSE(other.anotherIsRunning());
+}
+
+// A window closed while a box its code opened waits goes once that code has
+// returned; should that code close it itself and open it anew, the new
+// window stays.
+TEST_F(MainWindow, AWindowOpenedAfterACloseThatWaitedIsLeftAlone)
+{
+    forms::get<frmMainKundali>();
+    {
+        platform::Waiting box;
+        forms::unload<frmMainKundali>();
+        EXPECT_TRUE(forms::isLoaded<frmMainKundali>());
+    }
+    forms::unload<frmMainKundali>();
+    EXPECT_FALSE(forms::isLoaded<frmMainKundali>());
+    const frmMainKundali* anew = &forms::get<frmMainKundali>();
+    ASSERT_TRUE(testwait::postedEventsHandled());
+    ASSERT_TRUE(forms::isLoaded<frmMainKundali>());
+    EXPECT_EQ(&forms::get<frmMainKundali>(), anew);
 }
