@@ -157,8 +157,8 @@ public:
         const auto* raw = static_cast<const xcb_input_raw_key_press_event_t*>(message);
         if (raw->extension != xinput_ || raw->event_type != XCB_INPUT_RAW_KEY_PRESS)
             return false;
-        // A key typed into another program is none of this one's business.
         rawComing_ = true;
+        // A key typed into another program is none of this one's business.
         if (here) {
             told_[raw->detail] = true;
             tell({KeyMove::Down, raw->detail, {}, false});
@@ -167,7 +167,11 @@ public:
     }
 
 private:
-    void came() { tell({KeyMove::KeysCame, 0, keysDown(c_), xinput_ != 0}); }
+    void came()
+    {
+        told_.reset();
+        tell({KeyMove::KeysCame, 0, keysDown(c_), xinput_ != 0});
+    }
 
     // A press the server told of no raw press for is a held key's repeat,
     // while the raw presses come. Should another part of the program have
