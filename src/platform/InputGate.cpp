@@ -92,6 +92,8 @@ public:
     {
         if (!gated(e->type))
             return QWindowSystemEventHandler::sendEvent(e);
+        if (e->type == WSI::Key)
+            keyArrived();
         if (waiting_.empty() && pointerOnly(e))
             return QWindowSystemEventHandler::sendEvent(e);
         if (!busy_ && waiting_.empty())

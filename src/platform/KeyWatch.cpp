@@ -25,6 +25,7 @@ namespace platform {
 namespace {
 
 bool here = false;
+bool toldByFocus = false; // the window system tells the keys coming and leaving
 
 #if QT_CONFIG(xcb)
 xcb_connection_t* connection()
@@ -223,6 +224,7 @@ void watchKeys(QObject* owner, std::function<void(const KeyMove&)> seen)
 #if QT_CONFIG(xcb)
     if (xcb_connection_t* c = connection()) {
         here = QGuiApplication::focusWindow() != nullptr;
+        toldByFocus = true;
         new X11Watch(owner, c, std::move(seen));
         return;
     }
@@ -239,6 +241,12 @@ void watchKeys(QObject* owner, std::function<void(const KeyMove&)> seen)
 bool keysHere()
 {
     return here;
+}
+
+void keyArrived()
+{
+    if (!toldByFocus)
+        here = true;
 }
 
 } // namespace platform

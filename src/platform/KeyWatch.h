@@ -43,7 +43,9 @@ struct KeyMove {
 void watchKeys(QObject* owner, std::function<void(const KeyMove&)> seen);
 
 // Whether a window of the program has the keys, as the window system last
-// said.
+// said: where it sends no word of its own of the keys coming (elsewhere than
+// on X11), a key it hands the program says so too.
 bool keysHere();
+void keyArrived();
 
 } // namespace platform
