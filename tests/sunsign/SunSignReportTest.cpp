@@ -220,6 +220,11 @@ TEST_F(SunSignReport, ALinkToAFileIsSavedThroughAndStays)
     savetargets::expectLinkSavedThrough(zodiacSave(desk, openReport()), desk, tmp.path(), QStringLiteral(".rtf"));
 }
 
+TEST_F(SunSignReport, FilesWithTheLongestNamesAreSavedOver)
+{
+    savetargets::expectLongNamesSavedOver(zodiacSave(desk, openReport()), desk, tmp.path(), QStringLiteral(".rtf"));
+}
+
 TEST_F(SunSignReport, AFullDiskIsNamedAndTheOldFileStays)
 {
     savetargets::expectFullDiskNamed(zodiacSave(desk, openReport()), desk, tmp.path(), ReportFailure,
