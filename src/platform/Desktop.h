@@ -49,8 +49,8 @@ public:
                              MsgIcon icon = MsgIcon::None, const QString& title = {}) = 0;
     virtual void OpenUrl(const QString& address) = 0;
     // Both return false when the user cancels; on true, dlg.FileName holds
-    // the chosen path (with DefaultExt added when the name had no extension)
-    // and dlg.FilterIndex the chosen filter.
+    // the chosen path (Save: with DefaultExt added when the name had no
+    // extension; Open: openedFileName) and dlg.FilterIndex the chosen filter.
     virtual bool ShowSave(CommonDialog& dlg) = 0;
     virtual bool ShowOpen(CommonDialog& dlg) = 0;
     // Prints on the default printer; false when there is none.
@@ -66,6 +66,10 @@ void setDesktop(Desktop* d);
 // Adds DefaultExt to a file name whose last path part has no extension;
 // a folder's name is left as it is.
 QString withDefaultExtension(const QString& fileName, const QString& defaultExt);
+// The file an open dialog takes for a name: the name as it stands when that
+// file exists; otherwise with DefaultExt added where that file exists; the
+// name as it stands when neither does.
+QString openedFileName(const QString& fileName, const QString& defaultExt);
 // "Rich Text (*.rtf)|*.rtf|All (*.*)|*.*" -> Qt name filters.
 QStringList qtNameFilters(const QString& filter);
 

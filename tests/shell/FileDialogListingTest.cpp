@@ -417,6 +417,108 @@ TEST_F(FileDialogListing, AFolderThatIsNotThereIsSaidSoAndNothingIsWritten)
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
 }
 
+// The open dialog takes a typed name as it stands when that file exists,
+// whatever its letters after a dot; ".kun" is added only to a name that is
+// not there.
+TEST_F(FileDialogListing, AReadingTypedByItsExactNameOpens)
+{
+    struct Reading {
+        const char* file;
+        const char* boySign;
+    };
+    const Reading readings[] = {
+        {"nodotkun", "Leo"},       {"nodotkun.kun", "Aries"}, {"alonekun", "Gemini"},
+        {"reading.kun.kun", "Pisces"}, {"pair.kun", "Virgo"}};
+    for (const Reading& r : readings) {
+        FillKundaliMatch(r.boySign, "Virgo", "Magha", "Hasta");
+        QFile f(tmp.filePath(QString::fromLatin1(r.file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(frmSaveKundali::ReadingFileBytes());
+        f.close();
+        for (Form* w : forms::loaded())
+            forms::unload(w->formName());
+        modVedicCompatibility::resetState();
+    }
+    const std::pair<const char*, const char*> typed[] = {
+        {"nodotkun", "Leo"}, {"alonekun", "Gemini"}, {"reading.kun.kun", "Pisces"}, {"nodotkun.kun", "Aries"},
+        {"pair", "Virgo"}};
+    for (const auto& [name, boySign] : typed) {
+        SCOPED_TRACE(name);
+        openAndChoose(kundaliOpen().open, tmp.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        EXPECT_TRUE(forms::isLoaded<frmVedicResult>());
+        EXPECT_EQ(modVedicCompatibility::state().BoyMoonSign, boySign);
+        EXPECT_EQ(modVedicCompatibility::state().GirlNakshatra, "Hasta");
+        for (Form* w : forms::loaded())
+            forms::unload(w->formName());
+        modVedicCompatibility::resetState();
+        desk.messages.clear();
+    }
+}
+
+// A save dialog asked not to return a read-only file says at once that one
+// cannot be chosen, before any question about replacing it, and stays open;
+// another name then saves. The read-only file is left as it was.
+TEST_F(FileDialogListing, AReadOnlyFileOrFolderCannotBeChosenInSave)
+{
+    const QString lockedFile = tmp.filePath(QStringLiteral("locked.txt"));
+    {
+        QFile f(lockedFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    const QString lockedFolder = tmp.filePath(QStringLiteral("shut"));
+    ASSERT_TRUE(QDir().mkdir(lockedFolder));
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(lockedFile, QFileDevice::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(lockedFolder, readOnly));
+    struct Reopen {
+        QString folder;
+        ~Reopen() { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+    } reopen{lockedFolder};
+
+    const std::pair<QString, const char*> cases[] = {
+        {QStringLiteral("locked"), "This file is read-only"},
+        {QStringLiteral("shut/new.txt"), "This folder is write-protected"},
+    };
+    for (const auto& [name, said] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const QString typed = tmp.filePath(name);
+        QStringList boxes;
+        inDialog = [&] {
+            QFileDialog* fd = openDialog();
+            ASSERT_NE(fd, nullptr) << "no file dialog";
+            Closing closing{fd};
+            QTimer::singleShot(0, [&boxes] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                boxes << box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            typeAndEnter(fd, typed);
+            EXPECT_TRUE(fd->isVisible());
+            ASSERT_EQ(openDialog(), fd);
+            QTest::keyClick(nameBox(fd), Qt::Key_A, Qt::ControlModifier);
+            typeAndEnter(fd, tmp.filePath(QStringLiteral("free.txt")));
+            EXPECT_TRUE(QTest::qWaitFor([fd] { return !fd->isVisible(); }));
+        };
+        reportSave().open();
+        inDialog = nullptr;
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QString::fromLatin1(said))) << boxes[0].toStdString();
+        EXPECT_TRUE(desk.messages.empty());
+        EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("free.txt"))));
+        QFile::remove(tmp.filePath(QStringLiteral("free.txt")));
+        for (Form* f : forms::loaded())
+            forms::unload(f->formName());
+    }
+    QFile f(lockedFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("kept"));
+    EXPECT_TRUE(QDir(lockedFolder).isEmpty());
+}
+
 // The dialogs' listing shows each entry's size, type and date whole, on the
 // screens the tests run on (also at a scale of 2): no column is narrower
 // than what it shows, and none lies out of sight.

@@ -54,7 +54,7 @@ static bool answerDialog(FakeDesktop& d, CommonDialog& dlg, bool save)
     d.fileAnswers.pop_front();
     if (answer.isEmpty())
         return false;
-    dlg.FileName = withDefaultExtension(answer, dlg.DefaultExt);
+    dlg.FileName = save ? withDefaultExtension(answer, dlg.DefaultExt) : openedFileName(answer, dlg.DefaultExt);
     return true;
 }
 
