@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 class QTextDocument;
 
 // Everything interactive or outside the program goes through Desktop, so the
@@ -53,8 +55,11 @@ public:
     // extension; Open: openedFileName) and dlg.FilterIndex the chosen filter.
     virtual bool ShowSave(CommonDialog& dlg) = 0;
     virtual bool ShowOpen(CommonDialog& dlg) = 0;
-    // Prints on the default printer; false when there is none.
-    virtual bool PrintDocument(const QTextDocument& doc, const QString& jobName) = 0;
+    // Prints the document on the default printer without waiting for the
+    // print service; when the job could not be handed on, notPrinted runs
+    // later, on the window thread, with why (PrintService.h).
+    virtual void PrintDocument(const QTextDocument& doc, const QString& jobName,
+                               std::function<void(const QString& why)> notPrinted) = 0;
     virtual int ScreenWidthTwips() = 0;
     virtual QDate Today() = 0;
 };

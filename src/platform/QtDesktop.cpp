@@ -1,5 +1,6 @@
 #include "QtDesktop.h"
 
+#include "PrintService.h"
 #include "ReturnToOpener.h"
 #include "Waiting.h"
 #include "Twips.h"
@@ -18,8 +19,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
@@ -272,14 +271,6 @@ QStringList qtNameFilters(const QString& filter)
     return out;
 }
 
-void printDocument(const QTextDocument& doc, QPrinter& printer)
-{
-    // Print a copy: printing lays the document out for the page, and the
-    // window's own box must keep its screen layout.
-    std::unique_ptr<QTextDocument> copy(doc.clone());
-    copy->print(&printer);
-}
-
 MsgResult QtDesktop::MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                             const QString& title)
 {
@@ -367,15 +358,12 @@ bool QtDesktop::ShowOpen(CommonDialog& dlg)
     return runFileDialog(dlg, false);
 }
 
-bool QtDesktop::PrintDocument(const QTextDocument& doc, const QString& jobName)
+void QtDesktop::PrintDocument(const QTextDocument& doc, const QString& jobName,
+                              std::function<void(const QString& why)> notPrinted)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return false;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(jobName);
-    printDocument(doc, printer);
-    return true;
+    // Laid out here, which is quick; the print service is asked on a
+    // thread of its own, as it may take long to answer, or never.
+    handToPrintService(documentAsPdf(doc, jobName), jobName, std::move(notPrinted));
 }
 
 int QtDesktop::ScreenWidthTwips()

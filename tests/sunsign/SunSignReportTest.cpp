@@ -10,13 +10,13 @@
 #include "ReportFiles.h"
 #include "SaveTargets.h"
 #include "ShellFixture.h"
+#include "Waits.h"
 #include "modRTB.h"
 
 #include <QDir>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -267,13 +267,23 @@ TEST_F(SunSignReport, PrintCollapsesTheSelectionAndPrintsTheWholeReport)
     EXPECT_TRUE(pdf.printedHtml[0].contains(QStringLiteral("font-weight:700")));
 }
 
-TEST_F(SunSignReport, WithoutAPrinterPrintDoesNothing)
+TEST_F(SunSignReport, AReportThePrintServiceDoesNotTakeIsSaidSoOnceAndStays)
 {
-    desk.hasPrinter = false;
+    desk.printRefusal = QStringLiteral("no printer is set up as the default printer.");
     frmSaveZodiac& r = openReport();
+    const QString report = r.RTB->Text();
     click(r.cmdPrint);
-    EXPECT_TRUE(desk.printedPlainText.isEmpty());
+    // Said once the service has answered, not while Print is clicked.
     EXPECT_TRUE(desk.messages.empty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !desk.messages.empty(); }));
+    EXPECT_TRUE(testwait::postedEventsHandled());
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text,
+              QStringLiteral("The report was not printed: no printer is set up as the default printer."));
+    EXPECT_EQ(desk.messages[0].icon, platform::MsgIcon::Critical);
+    EXPECT_TRUE(desk.printedPlainText.isEmpty());
+    EXPECT_TRUE(forms::isLoaded<frmSaveZodiac>());
+    EXPECT_EQ(r.RTB->Text(), report);
 }
 
 TEST_F(SunSignReport, ReopeningWritesAFreshReport)
@@ -348,10 +358,11 @@ QSet<QRgb> footerColours(const QTextDocument& doc)
 class ColourDesktop : public FakeDesktop {
 public:
     QSet<QRgb> printedFooterColours;
-    bool PrintDocument(const QTextDocument& doc, const QString& jobName) override
+    void PrintDocument(const QTextDocument& doc, const QString& jobName,
+                       std::function<void(const QString& why)> notPrinted) override
     {
         printedFooterColours = footerColours(doc);
-        return FakeDesktop::PrintDocument(doc, jobName);
+        FakeDesktop::PrintDocument(doc, jobName, std::move(notPrinted));
     }
 };
 
