@@ -13,6 +13,7 @@
 #include "ReportFiles.h"
 #include "RichTextBox.h"
 #include "ShellFixture.h"
+#include "StartedProgram.h"
 #include "Waits.h"
 
 #include <QElapsedTimer>
@@ -278,5 +279,37 @@ TEST_F(PrintService, NoServiceReachableGivesABox)
             << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("Unknown error"))) << said.toStdString();
         EXPECT_TRUE(forms::isLoaded<frmSaveZodiac>());
+    }
+}
+
+// The program ended right after a Print, as a user closes it: a job the
+// service takes at once is printed still; one the service does not answer
+// is given up within a few seconds, unsaid, and nothing of it is printed
+// once the service goes on. The program ends cleanly either way.
+TEST_F(PrintService, TheProgramEndedWhileAJobIsHandedOnEndsWithinSecondsAndCleanly)
+{
+    START_SERVER_OR_SKIP();
+    for (const bool hung : {false, true}) {
+        SCOPED_TRACE(hung ? "the service hung" : "the service answering");
+        const auto before = server->jobDocuments();
+        ASSERT_TRUE(before);
+        StartedProgram::Folders folders;
+        StartedProgram copy(folders);
+        copy.start();
+        ASSERT_EQ(copy.firstWords(), QStringLiteral("window"));
+        if (hung)
+            server->freeze();
+        copy.process.write("print\n");
+        ASSERT_EQ(copy.firstWords(), QStringLiteral("printing"));
+        QElapsedTimer ending;
+        ending.start();
+        copy.process.closeWriteChannel();
+        ASSERT_TRUE(copy.process.waitForFinished(15000));
+        EXPECT_LT(ending.elapsed(), 6000);
+        EXPECT_EQ(copy.process.readAllStandardOutput().trimmed(), QByteArray()) << "it said something";
+        server->thaw();
+        const auto after = server->jobDocuments();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->size(), before->size() + (hung ? 0 : 1));
     }
 }
