@@ -127,6 +127,18 @@ protected:
         QTest::keyClick(offer ? offer : name, Qt::Key_Return);
     }
 
+    // A message box the dialog opens next is read and answered with Enter.
+    static void answerTheBoxThatOpens(std::function<void(const QString&)> read)
+    {
+        QTimer::singleShot(0, [read = std::move(read)] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            read(box->text());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    }
+
     // Whatever fails in the dialog, it closes, so the test goes on.
     struct Closing {
         QPointer<QFileDialog> fd;
@@ -392,13 +404,7 @@ TEST_F(FileDialogListing, AFolderThatIsNotThereIsSaidSoAndNothingIsWritten)
         ASSERT_NE(fd, nullptr) << "no file dialog";
         Closing closing{fd};
         // The message waits for its button while Enter is pressed.
-        QTimer::singleShot(0, [&said] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            said = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+        answerTheBoxThatOpens([&said](const QString& text) { said = text; });
         typeAndEnter(fd, typed);
         EXPECT_TRUE(fd->isVisible());
         EXPECT_EQ(nameBox(fd)->text(), typed);
@@ -489,13 +495,7 @@ TEST_F(FileDialogListing, AReadOnlyFileOrFolderCannotBeChosenInSave)
             QFileDialog* fd = openDialog();
             ASSERT_NE(fd, nullptr) << "no file dialog";
             Closing closing{fd};
-            QTimer::singleShot(0, [&boxes] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box)
-                    return;
-                boxes << box->text();
-                QTest::keyClick(box, Qt::Key_Return);
-            });
+            answerTheBoxThatOpens([&boxes](const QString& text) { boxes << text; });
             typeAndEnter(fd, typed);
             EXPECT_TRUE(fd->isVisible());
             ASSERT_EQ(openDialog(), fd);

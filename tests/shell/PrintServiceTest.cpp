@@ -14,6 +14,7 @@
 #include "RichTextBox.h"
 #include "ShellFixture.h"
 #include "StartedProgram.h"
+#include "SunSignPair.h"
 #include "Waits.h"
 
 #include <QElapsedTimer>
@@ -44,18 +45,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        auto& s = modSunSign::state();
-        s = modSunSign::State{};
-        s.NameM = "Asha";
-        s.MonthM = "March";
-        s.DateM = "25";
-        s.YearM = "1990";
-        s.SunSignM = "Aries";
-        s.NameF = "Ben";
-        s.MonthF = "July";
-        s.DateF = "25";
-        s.YearF = "1988";
-        s.SunSignF = "Leo";
+        FillSunSignPair();
         printing.emplace();
     }
 
@@ -96,6 +86,32 @@ protected:
         return QTest::qWaitFor([] { return platform::printJobsUnderWay() == 0; }, 15000);
     }
 
+    // Once every job is handed on and what it posted is handled: the
+    // documents of the server's jobs.
+    QList<QByteArray> jobsOnceHandedOn()
+    {
+        EXPECT_TRUE(jobsHandedOn()) << "a job is still being handed on";
+        EXPECT_TRUE(testwait::postedEventsHandled());
+        const auto jobs = server->jobDocuments();
+        EXPECT_TRUE(jobs) << "the server could not list its jobs";
+        return jobs.value_or(QList<QByteArray>());
+    }
+
+    // The one message said, or the empty text (and a failure) for none or
+    // more.
+    QString saidOnce() const
+    {
+        EXPECT_EQ(printing->messages.size(), 1u);
+        return printing->messages.size() == 1 ? printing->messages[0].text : QString();
+    }
+
+    bool saidNothing() const
+    {
+        for (const auto& m : printing->messages)
+            ADD_FAILURE() << "said: " << m.text.toStdString();
+        return printing->messages.empty();
+    }
+
     std::optional<PrintingDesktop> printing;
     std::optional<CupsServer> server;
 };
@@ -111,17 +127,14 @@ TEST_F(PrintService, APrintThatWorksGivesOneJobWithTheWholeReportAndNoBox)
     START_SERVER_OR_SKIP();
     frmSaveZodiac& r = openReport();
     QTest::mouseClick(r.cmdPrint, Qt::LeftButton);
-    ASSERT_TRUE(jobsHandedOn());
-    EXPECT_TRUE(testwait::postedEventsHandled());
-    EXPECT_TRUE(printing->messages.empty()) << printing->messages.front().text.toStdString();
-    const auto jobs = server->jobDocuments();
-    ASSERT_TRUE(jobs);
-    ASSERT_EQ(jobs->size(), 1);
-    EXPECT_TRUE(jobs->first().startsWith("%PDF"));
+    const QList<QByteArray> jobs = jobsOnceHandedOn();
+    EXPECT_TRUE(saidNothing());
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs.first().startsWith("%PDF"));
     const QString pdf = tmp.filePath(QStringLiteral("job.pdf"));
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(jobs->first());
+    f.write(jobs.first());
     f.close();
     const QString text = reportfiles::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Your Sun Sign Details"))) << text.left(300).toStdString();
@@ -139,13 +152,10 @@ TEST_F(PrintService, QuickPrintsGiveAsManyJobsAndAHeldQueueTakesThem)
     frmSaveZodiac& r = openReport();
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(r.cmdPrint, Qt::LeftButton);
-    ASSERT_TRUE(jobsHandedOn());
-    EXPECT_TRUE(testwait::postedEventsHandled());
-    EXPECT_TRUE(printing->messages.empty()) << printing->messages.front().text.toStdString();
-    const auto jobs = server->jobDocuments();
-    ASSERT_TRUE(jobs);
-    ASSERT_EQ(jobs->size(), 3);
-    for (const QByteArray& job : *jobs)
+    const QList<QByteArray> jobs = jobsOnceHandedOn();
+    EXPECT_TRUE(saidNothing());
+    ASSERT_EQ(jobs.size(), 3);
+    for (const QByteArray& job : jobs)
         EXPECT_TRUE(job.startsWith("%PDF"));
 }
 
@@ -156,10 +166,8 @@ TEST_F(PrintService, AQueueThatRefusesJobsGivesOneBoxInTheServicesWordsAndNoJob)
     frmSaveZodiac& r = openReport();
     const QString report = r.RTB->Text();
     QTest::mouseClick(r.cmdPrint, Qt::LeftButton);
-    ASSERT_TRUE(jobsHandedOn());
-    EXPECT_TRUE(testwait::postedEventsHandled());
-    ASSERT_EQ(printing->messages.size(), 1u);
-    const QString said = printing->messages[0].text;
+    EXPECT_TRUE(jobsOnceHandedOn().isEmpty());
+    const QString said = saidOnce();
     EXPECT_TRUE(said.startsWith(QStringLiteral("The report was not printed: the printer \"Reports\" did not take it.")))
         << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("The print service says: ")) && said.contains(QStringLiteral("accepting jobs")))
@@ -167,23 +175,17 @@ TEST_F(PrintService, AQueueThatRefusesJobsGivesOneBoxInTheServicesWordsAndNoJob)
     EXPECT_EQ(printing->messages[0].icon, platform::MsgIcon::Critical);
     EXPECT_TRUE(forms::isLoaded<frmSaveZodiac>());
     EXPECT_EQ(r.RTB->Text(), report);
-    const auto jobs = server->jobDocuments();
-    ASSERT_TRUE(jobs);
-    EXPECT_TRUE(jobs->isEmpty());
 }
 
 TEST_F(PrintService, NoDefaultPrinterGivesABox)
 {
     START_SERVER_OR_SKIP(false);
     QTest::mouseClick(openReport().cmdPrint, Qt::LeftButton);
-    ASSERT_TRUE(jobsHandedOn());
-    ASSERT_EQ(printing->messages.size(), 1u);
-    EXPECT_TRUE(printing->messages[0].text.startsWith(
-        QStringLiteral("The report was not printed: no printer is set up as the default printer.")))
-        << printing->messages[0].text.toStdString();
-    const auto jobs = server->jobDocuments();
-    ASSERT_TRUE(jobs);
-    EXPECT_TRUE(jobs->isEmpty());
+    EXPECT_TRUE(jobsOnceHandedOn().isEmpty());
+    const QString said = saidOnce();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The report was not printed: no printer is set up as the default "
+                                               "printer.\n\nThe print service says: ")))
+        << said.toStdString();
 }
 
 // A service that answers nothing (stopped as a hung one is): the windows
@@ -207,12 +209,8 @@ TEST_F(PrintService, WhileTheServiceHangsEveryWindowAnswersAndTheJobGoesOnAfter)
     EXPECT_TRUE(printing->messages.empty());
     EXPECT_EQ(platform::printJobsUnderWay(), 1);
     server->thaw();
-    ASSERT_TRUE(jobsHandedOn());
-    EXPECT_TRUE(testwait::postedEventsHandled());
-    EXPECT_TRUE(printing->messages.empty()) << printing->messages.front().text.toStdString();
-    const auto jobs = server->jobDocuments();
-    ASSERT_TRUE(jobs);
-    EXPECT_EQ(jobs->size(), 1);
+    EXPECT_EQ(jobsOnceHandedOn().size(), 1);
+    EXPECT_TRUE(saidNothing());
 }
 
 // A service that does not answer within the limit: the report was not
@@ -226,13 +224,9 @@ TEST_F(PrintService, AServiceThatDoesNotAnswerWithinTheLimitIsSaidSoAndPrintsNot
     QTest::mouseClick(r.cmdPrint, Qt::LeftButton);
     EXPECT_TRUE(printing->messages.empty());
     ASSERT_TRUE(jobsHandedOn());
-    ASSERT_EQ(printing->messages.size(), 1u);
-    EXPECT_EQ(printing->messages[0].text,
-              QStringLiteral("The report was not printed: the print service did not answer within 1 second."));
+    EXPECT_EQ(saidOnce(), QStringLiteral("The report was not printed: the print service did not answer within 1 second."));
     server->thaw();
-    const auto jobs = server->jobDocuments();
-    ASSERT_TRUE(jobs);
-    EXPECT_TRUE(jobs->isEmpty());
+    EXPECT_TRUE(jobsOnceHandedOn().isEmpty());
     EXPECT_TRUE(forms::isLoaded<frmSaveZodiac>());
 }
 
@@ -254,12 +248,9 @@ TEST_F(PrintService, ClosingTheReportOrTheProgramWhileAJobWaitsNeitherHangsNorSa
     platform::finishPrintJobs(3s); // as the program does as it ends
     EXPECT_LT(ending.elapsed(), 6000);
     EXPECT_EQ(platform::printJobsUnderWay(), 0);
-    EXPECT_TRUE(testwait::postedEventsHandled());
-    EXPECT_TRUE(printing->messages.empty());
     server->thaw();
-    const auto jobs = server->jobDocuments();
-    ASSERT_TRUE(jobs);
-    EXPECT_TRUE(jobs->isEmpty());
+    EXPECT_TRUE(jobsOnceHandedOn().isEmpty());
+    EXPECT_TRUE(saidNothing());
 }
 
 // No print service where the program looks for one: said at once, in the
@@ -273,8 +264,7 @@ TEST_F(PrintService, NoServiceReachableGivesABox)
         printing->messages.clear();
         QTest::mouseClick(openReport().cmdPrint, Qt::LeftButton);
         ASSERT_TRUE(jobsHandedOn());
-        ASSERT_EQ(printing->messages.size(), 1u);
-        const QString said = printing->messages[0].text;
+        const QString said = saidOnce();
         EXPECT_TRUE(said.startsWith(QStringLiteral("The report was not printed: the print service cannot be reached (")))
             << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("Unknown error"))) << said.toStdString();

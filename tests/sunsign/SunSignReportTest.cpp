@@ -10,6 +10,7 @@
 #include "ReportFiles.h"
 #include "SaveTargets.h"
 #include "ShellFixture.h"
+#include "SunSignPair.h"
 #include "Waits.h"
 #include "modRTB.h"
 
@@ -37,18 +38,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        auto& s = modSunSign::state();
-        s = modSunSign::State{};
-        s.NameM = "Asha";
-        s.MonthM = "March";
-        s.DateM = "25";
-        s.YearM = "1990";
-        s.SunSignM = "Aries";
-        s.NameF = "Ben";
-        s.MonthF = "July";
-        s.DateF = "25";
-        s.YearF = "1988";
-        s.SunSignF = "Leo";
+        FillSunSignPair();
     }
 
     // The report, opened with the result window's Save button.

@@ -6,12 +6,12 @@
 // "print" on its standard input opens a sun-sign report and clicks its
 // Print button; it says "printing" once the click is done.
 #include "frmSaveZodiac.h"
-#include "modSunSign.h"
 
 #include "Forms.h"
 #include "MDI.h"
 #include "Program.h"
 #include "QtDesktop.h"
+#include "SunSignPair.h"
 
 #include <QPushButton>
 
@@ -43,11 +43,7 @@ public:
 
 void printAReport()
 {
-    auto& s = modSunSign::state();
-    s.NameM = "Asha";
-    s.SunSignM = "Aries";
-    s.NameF = "Ben";
-    s.SunSignF = "Leo";
+    FillSunSignPair();
     frmSaveZodiac& report = forms::get<frmSaveZodiac>();
     report.Show();
     report.cmdPrint->click();
