@@ -14,8 +14,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -101,11 +99,18 @@ QString handOver(Job& job)
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 static_cast<int>(std::clamp<long long>(limit.count(), 1, 5000)), nullptr);
     if (!http) {
-        const int code = errno;
         if (QString late = givenUp(); !late.isEmpty())
             return late;
-        return QStringLiteral("the print service cannot be reached (%1).")
-            .arg(QString::fromLocal8Bit(std::strerror(code)));
+        // The connection tells no more than that: where the service was
+        // looked for is what the user can check.
+        const QString server = QString::fromUtf8(cupsServer());
+        const QString at = server.startsWith(QLatin1Char('/')) ? server : QStringLiteral("%1:%2").arg(server).arg(ippPort());
+        if (server.startsWith(QLatin1Char('/')) || server == QLatin1String("localhost") ||
+            server.startsWith(QLatin1String("127.")) || server == QLatin1String("::1"))
+            return QStringLiteral("the print service cannot be reached: none is running on this computer (at %1).")
+                .arg(at);
+        return QStringLiteral("the print service cannot be reached: the print server %1 does not answer (%2).")
+            .arg(at, QString::fromUtf8(cupsLastErrorString()));
     }
     httpSetTimeout(http, 0.25, keepWaiting, &job);
     const std::unique_ptr<http_t, void (*)(http_t*)> connection(http, httpClose);

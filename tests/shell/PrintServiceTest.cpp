@@ -265,8 +265,9 @@ TEST_F(PrintService, NoServiceReachableGivesABox)
         QTest::mouseClick(openReport().cmdPrint, Qt::LeftButton);
         ASSERT_TRUE(jobsHandedOn());
         const QString said = saidOnce();
-        EXPECT_TRUE(said.startsWith(QStringLiteral("The report was not printed: the print service cannot be reached (")))
+        EXPECT_TRUE(said.startsWith(QStringLiteral("The report was not printed: the print service cannot be reached: ")))
             << said.toStdString();
+        EXPECT_TRUE(said.contains(at)) << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("Unknown error"))) << said.toStdString();
         EXPECT_TRUE(forms::isLoaded<frmSaveZodiac>());
     }
