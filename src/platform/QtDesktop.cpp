@@ -173,14 +173,11 @@ protected:
             }
             if (refuseReadOnly_ && !selectedFiles().isEmpty()) {
                 const QString chosen = selectedFiles().first();
-                const QString folder = QFileInfo(chosen).absolutePath();
-                QString why;
-                if (QFileInfo::exists(chosen) && isReadOnly(chosen))
-                    why = QStringLiteral("%1\nThis file is read-only and cannot be replaced.\nPlease choose another name.");
-                else if (QFileInfo(folder).isDir() && isReadOnly(folder))
-                    why = QStringLiteral("%1\nThis folder is write-protected.\nPlease choose another folder.");
-                if (!why.isEmpty()) {
-                    QMessageBox::warning(this, windowTitle(), why.arg(chosen));
+                if (QFileInfo::exists(chosen) && isReadOnly(chosen)) {
+                    QMessageBox::warning(this, windowTitle(),
+                                         QStringLiteral("%1\nThis file is read-only and cannot be replaced.\n"
+                                                        "Please choose another name.")
+                                             .arg(chosen));
                     return;
                 }
             }

@@ -464,32 +464,22 @@ TEST_F(FileDialogListing, AReadingTypedByItsExactNameOpens)
 
 // A save dialog asked not to return a read-only file says at once that one
 // cannot be chosen, before any question about replacing it, and stays open;
-// another name then saves. The read-only file is left as it was.
-TEST_F(FileDialogListing, AReadOnlyFileOrFolderCannotBeChosenInSave)
+// another name then saves. The read-only file, typed by its name without
+// the extension or reached through a link, is left as it was.
+TEST_F(FileDialogListing, AReadOnlyFileCannotBeChosenInSave)
 {
-    const QString lockedFile = tmp.filePath(QStringLiteral("locked.txt"));
+    const QString locked = tmp.filePath(QStringLiteral("locked.txt"));
     {
-        QFile f(lockedFile);
+        QFile f(locked);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("kept");
     }
-    const QString lockedFolder = tmp.filePath(QStringLiteral("shut"));
-    ASSERT_TRUE(QDir().mkdir(lockedFolder));
-    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-    ASSERT_TRUE(QFile::setPermissions(lockedFile, QFileDevice::ReadOwner));
-    ASSERT_TRUE(QFile::setPermissions(lockedFolder, readOnly));
-    struct Reopen {
-        QString folder;
-        ~Reopen() { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
-    } reopen{lockedFolder};
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(QFile::link(locked, tmp.filePath(QStringLiteral("through.txt"))));
 
-    const std::pair<QString, const char*> cases[] = {
-        {QStringLiteral("locked"), "This file is read-only"},
-        {QStringLiteral("shut/new.txt"), "This folder is write-protected"},
-    };
-    for (const auto& [name, said] : cases) {
-        SCOPED_TRACE(name.toStdString());
-        const QString typed = tmp.filePath(name);
+    for (const char* name : {"locked", "through.txt"}) {
+        SCOPED_TRACE(name);
+        const QString typed = tmp.filePath(QString::fromLatin1(name));
         QStringList boxes;
         inDialog = [&] {
             QFileDialog* fd = openDialog();
@@ -506,17 +496,16 @@ TEST_F(FileDialogListing, AReadOnlyFileOrFolderCannotBeChosenInSave)
         reportSave().open();
         inDialog = nullptr;
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].contains(QString::fromLatin1(said))) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("This file is read-only"))) << boxes[0].toStdString();
         EXPECT_TRUE(desk.messages.empty());
         EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("free.txt"))));
         QFile::remove(tmp.filePath(QStringLiteral("free.txt")));
         for (Form* f : forms::loaded())
             forms::unload(f->formName());
     }
-    QFile f(lockedFile);
+    QFile f(locked);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("kept"));
-    EXPECT_TRUE(QDir(lockedFolder).isEmpty());
 }
 
 // The dialogs' listing shows each entry's size, type and date whole, on the
