@@ -1,9 +1,9 @@
 #include "QtDesktop.h"
 
-#include "PrintService.h"
 #include "ReturnToOpener.h"
 #include "Waiting.h"
 #include "Twips.h"
+#include "PrintService.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
