@@ -104,9 +104,10 @@ QString handOver(Job& job)
         // The connection tells no more than that: where the service was
         // looked for is what the user can check.
         const QString server = QString::fromUtf8(cupsServer());
-        const QString at = server.startsWith(QLatin1Char('/')) ? server : QStringLiteral("%1:%2").arg(server).arg(ippPort());
-        if (server.startsWith(QLatin1Char('/')) || server == QLatin1String("localhost") ||
-            server.startsWith(QLatin1String("127.")) || server == QLatin1String("::1"))
+        const bool socket = server.startsWith(QLatin1Char('/'));
+        const QString at = socket ? server : QStringLiteral("%1:%2").arg(server).arg(ippPort());
+        if (socket || server == QLatin1String("localhost") || server.startsWith(QLatin1String("127.")) ||
+            server == QLatin1String("::1"))
             return QStringLiteral("the print service cannot be reached: none is running on this computer (at %1).")
                 .arg(at);
         return QStringLiteral("the print service cannot be reached: the print server %1 does not answer (%2).")
