@@ -58,7 +58,7 @@ public:
     void OpenUrl(const QString&) override {}
     bool ShowSave(platform::CommonDialog&) override { return false; }
     bool ShowOpen(platform::CommonDialog&) override { return false; }
-    bool PrintDocument(const QTextDocument&, const QString&) override { return false; }
+    void PrintDocument(const QTextDocument&, const QString&, std::function<void(const QString&)>) override {}
     int ScreenWidthTwips() override { return 19200; }
     QDate Today() override { return QDate::currentDate(); }
 };

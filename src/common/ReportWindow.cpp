@@ -121,5 +121,9 @@ void ReportWindow::cmdSave_Click()
 void ReportWindow::cmdPrint_Click()
 {
     RTB->setSelLength(0);
-    desktop().PrintDocument(*RTB->OutputDocument(), Caption());
+    // The print service answers later; a report it did not take is said
+    // so, even once its window has gone.
+    desktop().PrintDocument(*RTB->OutputDocument(), Caption(), [](const QString& why) {
+        desktop().MsgBox(QStringLiteral("The report was not printed: %1").arg(why), MsgButtons::OK, MsgIcon::Critical);
+    });
 }

@@ -89,7 +89,9 @@ private:
                 // Sentence punctuation after an address is not part of it.
                 while (!link.isEmpty() && QStringLiteral(".,;:!?)'").contains(link.back()))
                     link.chop(1);
-                if (link.isEmpty())
+                // Only what opens is shown as a link ("http://," in a name
+                // is text).
+                if (LinkAddressToOpen(link).isEmpty())
                     continue;
                 QTextCursor c(doc);
                 c.setPosition(block.position() + static_cast<int>(m.capturedStart()));

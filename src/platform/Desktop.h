@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 class QTextDocument;
 
 // Everything interactive or outside the program goes through Desktop, so the
@@ -49,12 +51,15 @@ public:
                              MsgIcon icon = MsgIcon::None, const QString& title = {}) = 0;
     virtual void OpenUrl(const QString& address) = 0;
     // Both return false when the user cancels; on true, dlg.FileName holds
-    // the chosen path (with DefaultExt added when the name had no extension)
-    // and dlg.FilterIndex the chosen filter.
+    // the chosen path (Save: with DefaultExt added when the name had no
+    // extension; Open: openedFileName) and dlg.FilterIndex the chosen filter.
     virtual bool ShowSave(CommonDialog& dlg) = 0;
     virtual bool ShowOpen(CommonDialog& dlg) = 0;
-    // Prints on the default printer; false when there is none.
-    virtual bool PrintDocument(const QTextDocument& doc, const QString& jobName) = 0;
+    // Prints the document on the default printer without waiting for the
+    // print service; when the job could not be handed on, notPrinted runs
+    // later, on the window thread, with why (PrintService.h).
+    virtual void PrintDocument(const QTextDocument& doc, const QString& jobName,
+                               std::function<void(const QString& why)> notPrinted) = 0;
     virtual int ScreenWidthTwips() = 0;
     virtual QDate Today() = 0;
 };
@@ -66,6 +71,10 @@ void setDesktop(Desktop* d);
 // Adds DefaultExt to a file name whose last path part has no extension;
 // a folder's name is left as it is.
 QString withDefaultExtension(const QString& fileName, const QString& defaultExt);
+// The file an open dialog takes for a name: the name as it stands when that
+// file exists; otherwise with DefaultExt added where that file exists; the
+// name as it stands when neither does.
+QString openedFileName(const QString& fileName, const QString& defaultExt);
 // "Rich Text (*.rtf)|*.rtf|All (*.*)|*.*" -> Qt name filters.
 QStringList qtNameFilters(const QString& filter);
 

@@ -2,6 +2,7 @@
 
 #include "Waiting.h"
 #include "Twips.h"
+#include "PrintService.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
@@ -27,6 +26,9 @@
 #include <QUrl>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -120,14 +122,29 @@ private:
 // a file, adding the default extension. Here the name is cleared, as Qt's
 // open dialog does, and a folder that is not there is said so in Qt's own
 // words, the dialog staying open.
+//
+// An open dialog takes a typed name as it stands when that file exists, and
+// adds the default extension only when it does not. A save dialog asked not
+// to return a read-only file says at once that one cannot be chosen, and
+// stays open for another name.
 class FileDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    FileDialog(QWidget* parent, const QString& title, const CommonDialog& props)
+        : QFileDialog(parent, title), defaultExt_(props.DefaultExt),
+          refuseReadOnly_((props.Flags & cdl::NoReadOnlyReturn) != 0)
+    {
+    }
 
 protected:
     void accept() override
     {
         auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptOpen && name && !name->text().isEmpty()) {
+            const QString typed = directory().absoluteFilePath(name->text());
+            const QString taken = openedFileName(typed, defaultExt_);
+            if (taken != typed)
+                name->setText(taken);
+        }
         if (acceptMode() == AcceptSave && name && !name->text().isEmpty()) {
             const QString typed = name->text();
             const QFileInfo info(directory().absoluteFilePath(typed));
@@ -153,9 +170,34 @@ protected:
                                          .arg(typed));
                 return;
             }
+            if (refuseReadOnly_ && !selectedFiles().isEmpty()) {
+                const QString chosen = selectedFiles().first();
+                if (QFileInfo::exists(chosen) && isReadOnly(chosen)) {
+                    QMessageBox::warning(this, windowTitle(),
+                                         QStringLiteral("%1\nThis file is read-only and cannot be replaced.\n"
+                                                        "Please choose another name.")
+                                             .arg(chosen));
+                    return;
+                }
+            }
         }
         QFileDialog::accept();
     }
+
+private:
+    // Read-only for the user, or with no write permission at all (which
+    // the superuser could still write).
+    static bool isReadOnly(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st {};
+        if (::stat(name.constData(), &st) != 0)
+            return false;
+        return ::access(name.constData(), W_OK) != 0 || (st.st_mode & 0222) == 0;
+    }
+
+    QString defaultExt_;
+    bool refuseReadOnly_;
 };
 
 // Qt sizes the size, type and date columns for short samples, so a real
@@ -201,6 +243,14 @@ QString withDefaultExtension(const QString& fileName, const QString& defaultExt)
     return name + defaultExt;
 }
 
+QString openedFileName(const QString& fileName, const QString& defaultExt)
+{
+    if (fileName.isEmpty() || QFileInfo::exists(fileName))
+        return fileName;
+    const QString withExt = withDefaultExtension(fileName, defaultExt);
+    return QFileInfo::exists(withExt) ? withExt : fileName;
+}
+
 QStringList qtNameFilters(const QString& filter)
 {
     QStringList parts = filter.split(QLatin1Char('|'));
@@ -215,14 +265,6 @@ QStringList qtNameFilters(const QString& filter)
                     : QStringLiteral("%1 (%2)").arg(name, patterns));
     }
     return out;
-}
-
-void printDocument(const QTextDocument& doc, QPrinter& printer)
-{
-    // Print a copy: printing lays the document out for the page, and the
-    // window's own box must keep its screen layout.
-    std::unique_ptr<QTextDocument> copy(doc.clone());
-    copy->print(&printer);
 }
 
 MsgResult QtDesktop::MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon,
@@ -272,7 +314,7 @@ static bool runFileDialog(CommonDialog& dlg, bool save)
 {
     Waiting waiting;
     TypesByName types; // outlives the dialog
-    FileDialog fd(dialogParent(), dlg.DialogTitle.isEmpty() ? ApplicationTitle : dlg.DialogTitle);
+    FileDialog fd(dialogParent(), dlg.DialogTitle.isEmpty() ? ApplicationTitle : dlg.DialogTitle, dlg);
     fd.setIconProvider(&types);
     showColumnsWhole(fd);
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -283,7 +325,8 @@ static bool runFileDialog(CommonDialog& dlg, bool save)
         const int index = dlg.FilterIndex >= 1 && dlg.FilterIndex <= filters.size() ? dlg.FilterIndex : 1;
         fd.selectNameFilter(filters[index - 1]);
     }
-    if (!dlg.DefaultExt.isEmpty())
+    // Open adds the extension itself, only to a name that is not there.
+    if (save && !dlg.DefaultExt.isEmpty())
         fd.setDefaultSuffix(dlg.DefaultExt);
     if (!(dlg.Flags & cdl::OverwritePrompt))
         fd.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -291,7 +334,8 @@ static bool runFileDialog(CommonDialog& dlg, bool save)
         fd.selectFile(dlg.FileName);
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return false;
-    dlg.FileName = withDefaultExtension(fd.selectedFiles().first(), dlg.DefaultExt);
+    const QString file = fd.selectedFiles().first();
+    dlg.FileName = save ? withDefaultExtension(file, dlg.DefaultExt) : openedFileName(file, dlg.DefaultExt);
     const int chosen = filters.indexOf(fd.selectedNameFilter());
     if (chosen >= 0)
         dlg.FilterIndex = chosen + 1;
@@ -308,15 +352,12 @@ bool QtDesktop::ShowOpen(CommonDialog& dlg)
     return runFileDialog(dlg, false);
 }
 
-bool QtDesktop::PrintDocument(const QTextDocument& doc, const QString& jobName)
+void QtDesktop::PrintDocument(const QTextDocument& doc, const QString& jobName,
+                              std::function<void(const QString& why)> notPrinted)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return false;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(jobName);
-    printDocument(doc, printer);
-    return true;
+    // Laid out here, which is quick; the print service is asked on a
+    // thread of its own, as it may take long to answer, or never.
+    handToPrintService(documentAsPdf(doc, jobName), jobName, std::move(notPrinted));
 }
 
 int QtDesktop::ScreenWidthTwips()

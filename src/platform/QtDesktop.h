@@ -2,12 +2,7 @@
 
 #include "Desktop.h"
 
-class QPrinter;
-
 namespace platform {
-
-// Prints the whole document, with its formatting, on printer.
-void printDocument(const QTextDocument& doc, QPrinter& printer);
 
 // The real desktop: Qt's message boxes, file dialogs, browser and printer.
 class QtDesktop : public Desktop {
@@ -17,7 +12,8 @@ public:
     void OpenUrl(const QString& address) override;
     bool ShowSave(CommonDialog& dlg) override;
     bool ShowOpen(CommonDialog& dlg) override;
-    bool PrintDocument(const QTextDocument& doc, const QString& jobName) override;
+    void PrintDocument(const QTextDocument& doc, const QString& jobName,
+                       std::function<void(const QString& why)> notPrinted) override;
     int ScreenWidthTwips() override;
     QDate Today() override;
 };

@@ -1,9 +1,11 @@
 #include "SafeWrite.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,39 +35,80 @@ QString notARegularFile(mode_t mode)
 
 bool writeFileSafely(const QString& path, const QByteArray& data, QString* error)
 {
+    auto fail = [error](int code) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(code));
+        return false;
+    };
     // The temporary file would be renamed over whatever the name holds: a
     // pipe or a device would be replaced by a file, and a write to it would
     // have effects of its own.
+    const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const bool exists = ::stat(name.constData(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
         if (error)
             *error = notARegularFile(st.st_mode);
         return false;
     }
-    // Unbuffered, so every write reaches the system here: a short write sets
-    // no error, and writing on until the system refuses brings out why (a
-    // full disk, say). A buffered write would fail later, in a flush that
-    // names no reason.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    // A link is written through: its target is the file replaced.
+    QByteArray target = name;
+    struct stat link {};
+    if (exists && ::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char* resolved = ::realpath(name.constData(), nullptr);
+        if (!resolved)
+            return fail(errno);
+        target = resolved;
+        std::free(resolved);
     }
+
+    // The temporary file has a short name of its own beside the target, so
+    // any name the folder takes can be replaced: the target's name with
+    // something added would be too long for the longest names.
+    const int slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = folder + "/.lt-" +
+                    QByteArray::number(QRandomGenerator::global()->generate() & 0xffffff, 36) + ".tmp";
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return fail(errno);
+    }
+    if (fd < 0)
+        return fail(EEXIST);
+    auto abandon = [&](int code) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return fail(code);
+    };
+    // A replaced file keeps who may read and write it.
+    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
+        return abandon(errno);
+    // Written on until the system refuses, which brings out why (a full
+    // disk, say).
     qint64 written = 0;
     while (written < data.size()) {
-        const qint64 n = file.write(data.constData() + written, data.size() - written);
+        const ssize_t n = ::write(fd, data.constData() + written, static_cast<size_t>(data.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
-            break;
+            return abandon(n < 0 ? errno : ENOSPC);
         written += n;
     }
-    // The count is checked before the commit, which would otherwise put the
-    // short temporary file in place of the old one.
-    if (written != data.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
+    // On the disk before it takes the old file's place.
+    if (::fsync(fd) != 0)
+        return abandon(errno);
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        return fail(code);
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        return fail(code);
     }
     return true;
 }

@@ -8,7 +8,6 @@
 #include "QtDesktop.h"
 #include "TextBox.h"
 
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>

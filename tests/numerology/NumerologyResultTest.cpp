@@ -518,10 +518,14 @@ TEST_F(NumerologyResults, PrintPrintsTheWholeTextWhateverIsSelected)
     EXPECT_TRUE(d.txtDisp->textCursor().selectedText().isEmpty());
     EXPECT_TRUE(comprehensive().RTB->textCursor().selectedText().isEmpty());
 
-    desk.hasPrinter = false;
+    desk.printRefusal =
+        QStringLiteral("the print service cannot be reached: none is running on this computer (at /run/cups/cups.sock).");
     click(d.cmdPrint);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !desk.messages.empty(); }));
     EXPECT_EQ(desk.printedPlainText.size(), 2);
-    EXPECT_TRUE(desk.messages.empty());
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text, QStringLiteral("The report was not printed: the print service cannot be "
+                                                    "reached: none is running on this computer (at /run/cups/cups.sock)."));
 }
 
 TEST_F(NumerologyResults, OnScreenResultsLeftUnderTheWelcomePanelCanBeReached)

@@ -127,6 +127,18 @@ protected:
         QTest::keyClick(offer ? offer : name, Qt::Key_Return);
     }
 
+    // A message box the dialog opens next is read and answered with Enter.
+    static void answerTheBoxThatOpens(std::function<void(const QString&)> read)
+    {
+        QTimer::singleShot(0, [read = std::move(read)] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            read(box->text());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    }
+
     // Whatever fails in the dialog, it closes, so the test goes on.
     struct Closing {
         QPointer<QFileDialog> fd;
@@ -392,13 +404,7 @@ TEST_F(FileDialogListing, AFolderThatIsNotThereIsSaidSoAndNothingIsWritten)
         ASSERT_NE(fd, nullptr) << "no file dialog";
         Closing closing{fd};
         // The message waits for its button while Enter is pressed.
-        QTimer::singleShot(0, [&said] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            said = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+        answerTheBoxThatOpens([&said](const QString& text) { said = text; });
         typeAndEnter(fd, typed);
         EXPECT_TRUE(fd->isVisible());
         EXPECT_EQ(nameBox(fd)->text(), typed);
@@ -415,6 +421,91 @@ TEST_F(FileDialogListing, AFolderThatIsNotThereIsSaidSoAndNothingIsWritten)
     EXPECT_TRUE(desk.messages.empty());
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+}
+
+// The open dialog takes a typed name as it stands when that file exists,
+// whatever its letters after a dot; ".kun" is added only to a name that is
+// not there.
+TEST_F(FileDialogListing, AReadingTypedByItsExactNameOpens)
+{
+    struct Reading {
+        const char* file;
+        const char* boySign;
+    };
+    const Reading readings[] = {
+        {"nodotkun", "Leo"},       {"nodotkun.kun", "Aries"}, {"alonekun", "Gemini"},
+        {"reading.kun.kun", "Pisces"}, {"pair.kun", "Virgo"}};
+    for (const Reading& r : readings) {
+        FillKundaliMatch(r.boySign, "Virgo", "Magha", "Hasta");
+        QFile f(tmp.filePath(QString::fromLatin1(r.file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(frmSaveKundali::ReadingFileBytes());
+        f.close();
+        for (Form* w : forms::loaded())
+            forms::unload(w->formName());
+        modVedicCompatibility::resetState();
+    }
+    const std::pair<const char*, const char*> typed[] = {
+        {"nodotkun", "Leo"}, {"alonekun", "Gemini"}, {"reading.kun.kun", "Pisces"}, {"nodotkun.kun", "Aries"},
+        {"pair", "Virgo"}};
+    for (const auto& [name, boySign] : typed) {
+        SCOPED_TRACE(name);
+        openAndChoose(kundaliOpen().open, tmp.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        EXPECT_TRUE(forms::isLoaded<frmVedicResult>());
+        EXPECT_EQ(modVedicCompatibility::state().BoyMoonSign, boySign);
+        EXPECT_EQ(modVedicCompatibility::state().GirlNakshatra, "Hasta");
+        for (Form* w : forms::loaded())
+            forms::unload(w->formName());
+        modVedicCompatibility::resetState();
+        desk.messages.clear();
+    }
+}
+
+// A save dialog asked not to return a read-only file says at once that one
+// cannot be chosen, before any question about replacing it, and stays open;
+// another name then saves. The read-only file, typed by its name without
+// the extension or reached through a link, is left as it was.
+TEST_F(FileDialogListing, AReadOnlyFileCannotBeChosenInSave)
+{
+    const QString locked = tmp.filePath(QStringLiteral("locked.txt"));
+    {
+        QFile f(locked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(QFile::link(locked, tmp.filePath(QStringLiteral("through.txt"))));
+
+    for (const char* name : {"locked", "through.txt"}) {
+        SCOPED_TRACE(name);
+        const QString typed = tmp.filePath(QString::fromLatin1(name));
+        QStringList boxes;
+        inDialog = [&] {
+            QFileDialog* fd = openDialog();
+            ASSERT_NE(fd, nullptr) << "no file dialog";
+            Closing closing{fd};
+            answerTheBoxThatOpens([&boxes](const QString& text) { boxes << text; });
+            typeAndEnter(fd, typed);
+            EXPECT_TRUE(fd->isVisible());
+            ASSERT_EQ(openDialog(), fd);
+            QTest::keyClick(nameBox(fd), Qt::Key_A, Qt::ControlModifier);
+            typeAndEnter(fd, tmp.filePath(QStringLiteral("free.txt")));
+            EXPECT_TRUE(QTest::qWaitFor([fd] { return !fd->isVisible(); }));
+        };
+        reportSave().open();
+        inDialog = nullptr;
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("This file is read-only"))) << boxes[0].toStdString();
+        EXPECT_TRUE(desk.messages.empty());
+        EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("free.txt"))));
+        QFile::remove(tmp.filePath(QStringLiteral("free.txt")));
+        for (Form* f : forms::loaded())
+            forms::unload(f->formName());
+    }
+    QFile f(locked);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("kept"));
 }
 
 // The dialogs' listing shows each entry's size, type and date whole, on the

@@ -110,6 +110,31 @@ TEST_F(LinkHook, OnlyWebAddressesAreOpened)
     EXPECT_TRUE(desk.openedUrls.isEmpty());
 }
 
+// What would open nothing is not shown as a link: no link colour, no
+// underline, no link under the pointer; an address beside it still is.
+TEST_F(LinkHook, OnlyAddressesThatOpenAreShownAsLinks)
+{
+    const QString notLinks[] = {QStringLiteral("http://,"), QStringLiteral("https://"), QStringLiteral("www."),
+                                QStringLiteral("http://;x"), QStringLiteral("(www.)")};
+    for (const QString& text : notLinks) {
+        SCOPED_TRACE(text.toStdString());
+        const QString line = QStringLiteral("Name: Kim ") + text + QStringLiteral(" Lee, see https://a.example");
+        box->setText(line);
+        HookRichTextLinks(box.get(), &parent);
+        const int at = static_cast<int>(line.indexOf(text)) + 1;
+        EXPECT_TRUE(box->anchorAt(pointAt(*box, at)).isEmpty());
+        QTextCursor c(box->document());
+        c.setPosition(at + 1);
+        EXPECT_FALSE(c.charFormat().isAnchor());
+        EXPECT_FALSE(c.charFormat().fontUnderline());
+        send(*box, QEvent::MouseButtonPress, Qt::LeftButton, pointAt(*box, at));
+        EXPECT_TRUE(desk.openedUrls.isEmpty());
+        const int address = static_cast<int>(line.indexOf(QStringLiteral("https://a.example"))) + 3;
+        EXPECT_EQ(box->anchorAt(pointAt(*box, address)), QStringLiteral("https://a.example"));
+        UnhookRichTextLinks(box.get());
+    }
+}
+
 TEST_F(LinkHook, UnhookStopsLinksAndIsHarmlessTwice)
 {
     box->setText(Report);

@@ -10,13 +10,14 @@
 #include "ReportFiles.h"
 #include "SaveTargets.h"
 #include "ShellFixture.h"
+#include "SunSignPair.h"
+#include "Waits.h"
 #include "modRTB.h"
 
 #include <QDir>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -37,18 +38,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        auto& s = modSunSign::state();
-        s = modSunSign::State{};
-        s.NameM = "Asha";
-        s.MonthM = "March";
-        s.DateM = "25";
-        s.YearM = "1990";
-        s.SunSignM = "Aries";
-        s.NameF = "Ben";
-        s.MonthF = "July";
-        s.DateF = "25";
-        s.YearF = "1988";
-        s.SunSignF = "Leo";
+        FillSunSignPair();
     }
 
     // The report, opened with the result window's Save button.
@@ -220,6 +210,11 @@ TEST_F(SunSignReport, ALinkToAFileIsSavedThroughAndStays)
     savetargets::expectLinkSavedThrough(zodiacSave(desk, openReport()), desk, tmp.path(), QStringLiteral(".rtf"));
 }
 
+TEST_F(SunSignReport, FilesWithTheLongestNamesAreSavedOver)
+{
+    savetargets::expectLongNamesSavedOver(zodiacSave(desk, openReport()), desk, tmp.path(), QStringLiteral(".rtf"));
+}
+
 TEST_F(SunSignReport, AFullDiskIsNamedAndTheOldFileStays)
 {
     savetargets::expectFullDiskNamed(zodiacSave(desk, openReport()), desk, tmp.path(), ReportFailure,
@@ -262,13 +257,23 @@ TEST_F(SunSignReport, PrintCollapsesTheSelectionAndPrintsTheWholeReport)
     EXPECT_TRUE(pdf.printedHtml[0].contains(QStringLiteral("font-weight:700")));
 }
 
-TEST_F(SunSignReport, WithoutAPrinterPrintDoesNothing)
+TEST_F(SunSignReport, AReportThePrintServiceDoesNotTakeIsSaidSoOnceAndStays)
 {
-    desk.hasPrinter = false;
+    desk.printRefusal = QStringLiteral("no printer is set up as the default printer.");
     frmSaveZodiac& r = openReport();
+    const QString report = r.RTB->Text();
     click(r.cmdPrint);
-    EXPECT_TRUE(desk.printedPlainText.isEmpty());
+    // Said once the service has answered, not while Print is clicked.
     EXPECT_TRUE(desk.messages.empty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !desk.messages.empty(); }));
+    EXPECT_TRUE(testwait::postedEventsHandled());
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text,
+              QStringLiteral("The report was not printed: no printer is set up as the default printer."));
+    EXPECT_EQ(desk.messages[0].icon, platform::MsgIcon::Critical);
+    EXPECT_TRUE(desk.printedPlainText.isEmpty());
+    EXPECT_TRUE(forms::isLoaded<frmSaveZodiac>());
+    EXPECT_EQ(r.RTB->Text(), report);
 }
 
 TEST_F(SunSignReport, ReopeningWritesAFreshReport)
@@ -343,10 +348,11 @@ QSet<QRgb> footerColours(const QTextDocument& doc)
 class ColourDesktop : public FakeDesktop {
 public:
     QSet<QRgb> printedFooterColours;
-    bool PrintDocument(const QTextDocument& doc, const QString& jobName) override
+    void PrintDocument(const QTextDocument& doc, const QString& jobName,
+                       std::function<void(const QString& why)> notPrinted) override
     {
         printedFooterColours = footerColours(doc);
-        return FakeDesktop::PrintDocument(doc, jobName);
+        FakeDesktop::PrintDocument(doc, jobName, std::move(notPrinted));
     }
 };
 

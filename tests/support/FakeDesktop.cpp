@@ -1,6 +1,7 @@
 #include "FakeDesktop.h"
 
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace platform;
 
@@ -54,7 +55,7 @@ static bool answerDialog(FakeDesktop& d, CommonDialog& dlg, bool save)
     d.fileAnswers.pop_front();
     if (answer.isEmpty())
         return false;
-    dlg.FileName = withDefaultExtension(answer, dlg.DefaultExt);
+    dlg.FileName = save ? withDefaultExtension(answer, dlg.DefaultExt) : openedFileName(answer, dlg.DefaultExt);
     return true;
 }
 
@@ -68,12 +69,17 @@ bool FakeDesktop::ShowOpen(CommonDialog& dlg)
     return answerDialog(*this, dlg, false);
 }
 
-bool FakeDesktop::PrintDocument(const QTextDocument& doc, const QString& jobName)
+void FakeDesktop::PrintDocument(const QTextDocument& doc, const QString& jobName,
+                                std::function<void(const QString& why)> notPrinted)
 {
-    if (!hasPrinter)
-        return false;
+    printJobs << jobName;
+    if (!printRefusal.isEmpty()) {
+        QTimer::singleShot(0, &refusals_, [why = printRefusal, notPrinted = std::move(notPrinted)] {
+            if (notPrinted)
+                notPrinted(why);
+        });
+        return;
+    }
     printedPlainText << doc.toPlainText();
     printedHtml << doc.toHtml();
-    printJobs << jobName;
-    return true;
 }

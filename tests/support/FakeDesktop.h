@@ -2,6 +2,7 @@
 
 #include "Desktop.h"
 
+#include <QObject>
 #include <QStringList>
 
 #include <deque>
@@ -31,14 +32,17 @@ public:
     void OpenUrl(const QString& address) override;
     bool ShowSave(platform::CommonDialog& dlg) override;
     bool ShowOpen(platform::CommonDialog& dlg) override;
-    bool PrintDocument(const QTextDocument& doc, const QString& jobName) override;
+    // Prints at once, or refuses as the print service does, later, when
+    // printRefusal is set.
+    void PrintDocument(const QTextDocument& doc, const QString& jobName,
+                       std::function<void(const QString& why)> notPrinted) override;
     int ScreenWidthTwips() override { return screenWidthTwips; }
     QDate Today() override { return today; }
 
     // Scripted answers.
     std::deque<platform::MsgResult> msgAnswers;
     std::deque<QString> fileAnswers; // an empty string means Cancel
-    bool hasPrinter = true;
+    QString printRefusal; // why every job is not printed; empty: printed
     int screenWidthTwips = 19200;
     QDate today{2026, 12, 10};
     // Optional hook run inside MsgBox (e.g. to look at state while a box shows).
@@ -54,5 +58,8 @@ public:
     std::vector<Dialog> dialogs;
     QStringList printedPlainText;
     QStringList printedHtml;
-    QStringList printJobs;
+    QStringList printJobs; // every job asked for, printed or not
+
+private:
+    QObject refusals_; // a refusal still to come goes with the desktop
 };

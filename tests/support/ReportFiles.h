@@ -1,9 +1,9 @@
 #pragma once
 
 #include "FakeDesktop.h"
-#include "QtDesktop.h"
+#include "PrintService.h"
 
-#include <QPrinter>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -45,18 +45,17 @@ inline QString unrtfHtmlAsText(const QString& path)
     return doc.toPlainText();
 }
 
-// Prints into a PDF file, as a printer would on paper.
+// Prints into a PDF file, the pages the print service is handed.
 class PdfDesktop : public FakeDesktop {
 public:
     QString pdfPath;
-    bool PrintDocument(const QTextDocument& doc, const QString& jobName) override
+    void PrintDocument(const QTextDocument& doc, const QString& jobName,
+                       std::function<void(const QString& why)> notPrinted) override
     {
-        FakeDesktop::PrintDocument(doc, jobName);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-        platform::printDocument(doc, printer);
-        return true;
+        FakeDesktop::PrintDocument(doc, jobName, std::move(notPrinted));
+        QFile file(pdfPath);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(platform::documentAsPdf(doc, jobName));
     }
 };
 

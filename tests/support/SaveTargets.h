@@ -133,6 +133,46 @@ inline void expectLinkSavedThrough(const Save& save, FakeDesktop& desk, const QS
     EXPECT_EQ(fileBytes(target), expected);
 }
 
+// Files whose names are 200 bytes long up to the longest a folder takes
+// (255 bytes), one of them in letters of two bytes each, are each saved
+// over: each holds what a save to a plain name writes, keeps its
+// permissions, and nothing else is left in the folder.
+inline void expectLongNamesSavedOver(const Save& save, FakeDesktop& desk, const QString& dir,
+                                     const QString& extension)
+{
+    const QByteArray wanted = plainSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    ASSERT_FALSE(wanted.isEmpty());
+    const QString folder = dir + QStringLiteral("/long");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const int room = 255 - static_cast<int>(extension.toUtf8().size());
+    const QString names[] = {
+        QString(200 - (255 - room), QLatin1Char('r')) + extension,
+        QString(249 - (255 - room), QLatin1Char('r')) + extension,
+        QString(250 - (255 - room), QLatin1Char('r')) + extension,
+        QString(room, QLatin1Char('r')) + extension,
+        QString(room / 2, QChar(0xE9)) + QString(room % 2, QLatin1Char('r')) + extension,
+    };
+    QStringList all;
+    for (const QString& name : names) {
+        SCOPED_TRACE(QFile::encodeName(name).size());
+        ASSERT_LE(QFile::encodeName(name).size(), 255);
+        const QString path = folder + QLatin1Char('/') + name;
+        ASSERT_TRUE(writeBytes(path, "an older file of that name")) << "the file system takes no such name";
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup));
+        desk.messages.clear();
+        save(path);
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        EXPECT_EQ(fileBytes(path), wanted);
+        struct stat st {};
+        ASSERT_TRUE(lstatOf(path, st));
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        all << name;
+    }
+    all.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), all);
+}
+
 // A small file system of its own, mounted for the test's life; it needs
 // the right to mount (root), and the test is skipped without it.
 class SmallDisk {

@@ -3,9 +3,17 @@
 // main window shows, and ends when its standard input closes, so a test can
 // keep several copies running side by side. With LT_MAIN_WINDOW_FAILS set,
 // showing the main window fails as a broken window system would make it.
+// "print" on its standard input opens a sun-sign report and clicks its
+// Print button; it says "printing" once the click is done.
+#include "frmSaveZodiac.h"
+
+#include "Forms.h"
 #include "MDI.h"
 #include "Program.h"
 #include "QtDesktop.h"
+#include "SunSignPair.h"
+
+#include <QPushButton>
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -33,6 +41,15 @@ public:
     }
 };
 
+void printAReport()
+{
+    FillSunSignPair();
+    frmSaveZodiac& report = forms::get<frmSaveZodiac>();
+    report.Show();
+    report.cmdPrint->click();
+    say(QStringLiteral("printing"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -57,8 +74,11 @@ int main(int argc, char** argv)
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         char buffer[64];
-        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0)
             QCoreApplication::quit();
+        else if (QByteArray(buffer, static_cast<qsizetype>(n)).contains("print"))
+            printAReport();
     });
     return app.exec();
 }

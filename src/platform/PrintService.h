@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace platform {
+
+// Lays the whole document out on the device's pages and paints it, with its
+// formatting.
+void printDocument(const QTextDocument& doc, QPagedPaintDevice& device);
+
+// The document as PDF pages of the paper the user's locale prints on, named
+// title.
+QByteArray documentAsPdf(const QTextDocument& doc, const QString& title);
+
+// Hands a PDF document to the print service's default printer as a job
+// named jobName, on a thread of its own: the caller never waits, however
+// long the service takes. Nothing more happens once the service has taken
+// the job (a printer that holds its jobs holds this one too). When the job
+// cannot be handed on (no service, no default printer, a printer that
+// refuses jobs, a service that does not answer within the wait limit),
+// notPrinted runs on the window thread with why, in the service's words
+// where it gave them; a job is never tried again.
+void handToPrintService(const QByteArray& pdf, const QString& jobName,
+                        std::function<void(const QString& why)> notPrinted);
+
+// How long the print service may take to take a job before it counts as not
+// answering (half a minute).
+std::chrono::milliseconds printServiceWaitLimit();
+void setPrintServiceWaitLimit(std::chrono::milliseconds limit);
+
+// How many jobs are being handed on now.
+int printJobsUnderWay();
+
+// Gives the jobs being handed on up to grace to be taken, then gives up the
+// rest without a word, within a second or two more. The program does this
+// as it ends.
+void finishPrintJobs(std::chrono::milliseconds grace);
+
+} // namespace platform
