@@ -100,12 +100,10 @@ void unloadNow(std::vector<std::pair<std::string, Form*>>::iterator it)
 void closeWhatWaited()
 {
     auto& l = reg().loaded;
-    for (auto it = l.begin(); it != l.end();) {
-        if (it->second->closeWaits && !codeWaits(it->second))
-            unloadNow(it), it = l.begin();
-        else
-            ++it;
-    }
+    const auto due = [](const auto& p) { return p.second->closeWaits && !codeWaits(p.second); };
+    // Unloading one may unload others: the list is searched anew each time.
+    for (auto it = std::find_if(l.begin(), l.end(), due); it != l.end(); it = std::find_if(l.begin(), l.end(), due))
+        unloadNow(it);
 }
 } // namespace
 

@@ -18,6 +18,11 @@ quint32 idOf(const platform::KeyAsked& k)
 
 } // namespace
 
+std::vector<HeldKeys::Key>::iterator HeldKeys::find(quint32 id)
+{
+    return std::find_if(keys_.begin(), keys_.end(), [id](const Key& k) { return k.id == id; });
+}
+
 QWidget* keyWindow(QWindow* to)
 {
     // Where Qt sends the key: a grab, a menu open, else the window's focus.
@@ -36,7 +41,7 @@ QWidget* keyWindow(QWindow* to)
 platform::KeyVerdict HeldKeys::judge(const platform::KeyAsked& k, QWidget* window)
 {
     const quint32 id = idOf(k);
-    auto it = std::find_if(keys_.begin(), keys_.end(), [id](const Key& key) { return key.id == id; });
+    const auto it = find(id);
     Key* key = it != keys_.end() ? &*it : nullptr;
     const bool inItsWindow = key && key->window && key->window == window;
     if (!k.press) {
@@ -72,7 +77,7 @@ void HeldKeys::moved(const platform::KeyMove& m)
     using platform::KeyMove;
     switch (m.what) {
     case KeyMove::Down: {
-        auto it = std::find_if(keys_.begin(), keys_.end(), [&](const Key& k) { return k.id == m.scanCode; });
+        auto it = find(m.scanCode);
         if (it == keys_.end())
             it = keys_.insert(keys_.end(), Key{});
         *it = {m.scanCode, Key::Told, 0, nullptr};

@@ -44,6 +44,8 @@ private:
         quint32 since; // of its last press or release
         QPointer<QWidget> window; // where its press acted; none: nowhere
     };
+    std::vector<Key>::iterator find(quint32 id);
+
     std::vector<Key> keys_;
     bool pressesTold_ = false; // the window system tells every key going down
 };

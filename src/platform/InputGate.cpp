@@ -94,9 +94,7 @@ public:
             return QWindowSystemEventHandler::sendEvent(e);
         if (e->type == WSI::Key)
             keyArrived();
-        if (waiting_.empty() && pointerOnly(e))
-            return QWindowSystemEventHandler::sendEvent(e);
-        if (!busy_ && waiting_.empty())
+        if (waiting_.empty() && (!busy_ || pointerOnly(e)))
             return handOn(e);
         waiting_.push_back(copyOf(e));
         return true;
@@ -104,7 +102,7 @@ public:
 
     void inTurn(std::function<void()> step)
     {
-        if (!busy_ && waiting_.empty() && !inputQueued()) {
+        if (nothingWaits()) {
             step();
             return;
         }
@@ -139,7 +137,7 @@ protected:
         auto* text = static_cast<QInputMethodEvent*>(e);
         if (text->commitString().isEmpty() || !text->preeditString().isEmpty())
             return false;
-        if (!busy_ && waiting_.empty() && !inputQueued())
+        if (nothingWaits())
             return false;
         inTurn([this, copy = std::shared_ptr<QInputMethodEvent>(text->clone())] {
             if (QObject* to = QGuiApplication::focusObject()) {
@@ -153,6 +151,9 @@ protected:
 
 private:
     static constexpr QEvent::Type TurnEnds = QEvent::Type(QEvent::User + 0x4b);
+
+    // No input has a turn or waits for one, here or in Qt's queue.
+    bool nothingWaits() const { return !busy_ && waiting_.empty() && !inputQueued(); }
 
     bool handOn(WSI::WindowSystemEvent* e)
     {
@@ -174,7 +175,8 @@ private:
     // False where the key goes nowhere.
     bool handOnKey(WSI::KeyEvent* key)
     {
-        // A key meant for no window goes to the focus window, as Qt sends it.
+        // A key for a window that cannot take it goes where where_ names;
+        // one meant for no window goes to the focus window, as Qt sends it.
         if (!key->nullWindow() && !takesKeys(key->window.data()))
             key->window = where_(key->window.data());
         QWindow* to = key->nullWindow() ? QGuiApplication::focusWindow() : key->window.data();

@@ -21,14 +21,6 @@
 
 namespace platform {
 
-void printDocument(const QTextDocument& doc, QPagedPaintDevice& device)
-{
-    // Print a copy: printing lays the document out for the page, and the
-    // window's own box must keep its screen layout.
-    std::unique_ptr<QTextDocument> copy(doc.clone());
-    copy->print(&device);
-}
-
 QByteArray documentAsPdf(const QTextDocument& doc, const QString& title)
 {
     QByteArray pdf;
@@ -41,7 +33,9 @@ QByteArray documentAsPdf(const QTextDocument& doc, const QString& title)
         writer.setPageSize(QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                                          ? QPageSize::Letter
                                          : QPageSize::A4));
-        printDocument(doc, writer);
+        // A copy is laid out for the page: the window's own box keeps its
+        // screen layout.
+        std::unique_ptr<QTextDocument>(doc.clone())->print(&writer);
     }
     return pdf;
 }

@@ -6,14 +6,9 @@
 #include <chrono>
 #include <functional>
 
-class QPagedPaintDevice;
 class QTextDocument;
 
 namespace platform {
-
-// Lays the whole document out on the device's pages and paints it, with its
-// formatting.
-void printDocument(const QTextDocument& doc, QPagedPaintDevice& device);
 
 // The document as PDF pages of the paper the user's locale prints on, named
 // title.

@@ -334,8 +334,9 @@ static bool runFileDialog(CommonDialog& dlg, bool save)
         fd.selectFile(dlg.FileName);
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return false;
+    // The open dialog has taken the name it was typed as (accept() above).
     const QString file = fd.selectedFiles().first();
-    dlg.FileName = save ? withDefaultExtension(file, dlg.DefaultExt) : openedFileName(file, dlg.DefaultExt);
+    dlg.FileName = save ? withDefaultExtension(file, dlg.DefaultExt) : file;
     const int chosen = filters.indexOf(fd.selectedNameFilter());
     if (chosen >= 0)
         dlg.FilterIndex = chosen + 1;

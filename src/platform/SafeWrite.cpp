@@ -78,10 +78,13 @@ bool writeFileSafely(const QString& path, const QByteArray& data, QString* error
     }
     if (fd < 0)
         return fail(EEXIST);
-    auto abandon = [&](int code) {
-        ::close(fd);
+    auto discard = [&](int code) {
         ::unlink(temporary.constData());
         return fail(code);
+    };
+    auto abandon = [&](int code) {
+        ::close(fd);
+        return discard(code);
     };
     // A replaced file keeps who may read and write it.
     if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
@@ -100,16 +103,8 @@ bool writeFileSafely(const QString& path, const QByteArray& data, QString* error
     // On the disk before it takes the old file's place.
     if (::fsync(fd) != 0)
         return abandon(errno);
-    if (::close(fd) != 0) {
-        const int code = errno;
-        ::unlink(temporary.constData());
-        return fail(code);
-    }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        const int code = errno;
-        ::unlink(temporary.constData());
-        return fail(code);
-    }
+    if (::close(fd) != 0 || ::rename(temporary.constData(), target.constData()) != 0)
+        return discard(errno);
     return true;
 }
 
