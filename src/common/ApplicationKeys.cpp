@@ -21,7 +21,7 @@ bool isEnter(const QKeyEvent* e)
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
-QWindow* keysGoTo(QWindow* meantFor)
+QWindow* keysWindow(QWindow* meantFor)
 {
     if (QWindow* modal = QGuiApplication::modalWindow(); modal && modal->isVisible())
         return modal;
@@ -36,7 +36,7 @@ public:
     ApplicationKeys()
     {
         platform::installInputGate(
-            this, [this](const platform::KeyAsked& k) { return held_.judge(k, keyWindow(k.to)); }, keysGoTo);
+            this, [this](const platform::KeyAsked& k) { return held_.judge(k, actingWindow(k.to)); }, keysWindow);
         platform::watchKeys(this, [this](const platform::KeyMove& m) { held_.moved(m); });
     }
 

@@ -23,7 +23,7 @@ std::vector<HeldKeys::Key>::iterator HeldKeys::find(quint32 id)
     return std::find_if(keys_.begin(), keys_.end(), [id](const Key& k) { return k.id == id; });
 }
 
-QWidget* keyWindow(QWindow* to)
+QWidget* actingWindow(QWindow* to)
 {
     // Where Qt sends the key: a grab, a menu open, else the window's focus.
     QWidget* w = QWidget::keyboardGrabber();
@@ -44,6 +44,7 @@ platform::KeyVerdict HeldKeys::judge(const platform::KeyAsked& k, QWidget* windo
     const auto it = find(id);
     Key* key = it != keys_.end() ? &*it : nullptr;
     const bool inItsWindow = key && key->window && key->window == window;
+    const bool repeatsHere = inItsWindow && !key->passed;
     if (!k.press) {
         if (!key || key->state == Key::Told) {
             if (key)
@@ -51,8 +52,8 @@ platform::KeyVerdict HeldKeys::judge(const platform::KeyAsked& k, QWidget* windo
             return {true, k.marked};
         }
         if (k.marked && key->state == Key::Down)
-            return {inItsWindow, true};
-        *key = {id, Key::Up, k.time, key->window};
+            return {repeatsHere, true};
+        *key = {id, Key::Up, k.time, key->window, key->passed};
         return {inItsWindow, false};
     }
     // Where every key going down is told, a press not told of is a repeat:
@@ -64,11 +65,11 @@ platform::KeyVerdict HeldKeys::judge(const platform::KeyAsked& k, QWidget* windo
     if (repeat) {
         if (key)
             key->state = Key::Down;
-        return {inItsWindow, true};
+        return {repeatsHere, true};
     }
     if (!key)
         key = &keys_.emplace_back();
-    *key = {id, Key::Down, k.time, window};
+    *key = {id, Key::Down, k.time, window, false};
     return {true, false};
 }
 
@@ -80,19 +81,24 @@ void HeldKeys::moved(const platform::KeyMove& m)
         auto it = find(m.scanCode);
         if (it == keys_.end())
             it = keys_.insert(keys_.end(), Key{});
-        *it = {m.scanCode, Key::Told, 0, nullptr};
+        *it = {m.scanCode, Key::Told, 0, nullptr, false};
         return;
     }
     case KeyMove::KeysLeft:
         std::erase_if(keys_, [](const Key& k) { return k.state != Key::Down; });
         for (Key& k : keys_)
-            k.window = nullptr;
+            k.passed = true;
         return;
-    case KeyMove::KeysCame:
+    case KeyMove::KeysCame: {
         pressesTold_ = m.pressesTold;
-        keys_.clear();
-        for (quint32 code : m.downNow.value_or(std::vector<quint32>{}))
-            keys_.push_back({code, Key::Down, 0, nullptr});
+        std::vector<Key> came;
+        for (quint32 code : m.downNow.value_or(std::vector<quint32>{})) {
+            const auto it = find(code);
+            const bool pressedHere = it != keys_.end() && it->state == Key::Down;
+            came.push_back({code, Key::Down, 0, pressedHere ? it->window : nullptr, true});
+        }
+        keys_ = std::move(came);
         return;
+    }
     }
 }

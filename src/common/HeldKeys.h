@@ -27,13 +27,14 @@ struct KeyMove;
 // - a repeat and a release act only in the window the key's press acted in,
 //   nowhere once that is gone; a repeat starts no shortcut (ApplicationKeys);
 // - a key down as the keys come to the program, or as they pass between its
-//   windows, is held into the new place: it acts nowhere until pressed anew.
+//   windows, is held into the new place: its repeats act nowhere until it is
+//   pressed anew, and its release only where its press acted, if it did.
 // Nothing of a key outlives the keys leaving the program but that it is
-// down; where the window system cannot tell which keys are down as the keys
-// come, nothing at all.
+// down, and where its press acted; where the window system cannot tell which
+// keys are down as the keys come, nothing at all.
 class HeldKeys {
 public:
-    // What k may do, where window is where it would act (keyWindow).
+    // What k may do, where window is where it would act (actingWindow).
     platform::KeyVerdict judge(const platform::KeyAsked& k, QWidget* window);
     void moved(const platform::KeyMove& m);
 
@@ -43,6 +44,7 @@ private:
         enum { Told, Down, Up } state;
         quint32 since; // of its last press or release
         QPointer<QWidget> window; // where its press acted; none: nowhere
+        bool passed; // the keys moved since: its repeats act nowhere
     };
     std::vector<Key>::iterator find(quint32 id);
 
@@ -53,4 +55,4 @@ private:
 // The window a key sent to the window to acts in: the program's window that
 // holds the widget it reaches (a child window of the document area counts as
 // a window of its own), or that widget's top-level window (a box, a menu).
-QWidget* keyWindow(QWindow* to);
+QWidget* actingWindow(QWindow* to);

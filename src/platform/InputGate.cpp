@@ -80,8 +80,9 @@ bool takesKeys(QWindow* w)
 // window that cannot take it). Qt keeps the first such handler.
 class InputGate : public QObject, public QWindowSystemEventHandler {
 public:
-    InputGate(QObject* owner, std::function<KeyVerdict(const KeyAsked&)> judge, std::function<QWindow*(QWindow*)> where)
-        : QObject(owner), judge_(std::move(judge)), where_(std::move(where))
+    InputGate(QObject* owner, std::function<KeyVerdict(const KeyAsked&)> judge,
+              std::function<QWindow*(QWindow*)> keysWindow)
+        : QObject(owner), judge_(std::move(judge)), keysWindow_(std::move(keysWindow))
     {
         WSI::installWindowSystemEventHandler(this);
         QCoreApplication::instance()->installEventFilter(this);
@@ -111,7 +112,7 @@ public:
             d->wakeUp();
     }
 
-    QWindow* where(QWindow* meantFor) const { return where_(meantFor); }
+    QWindow* keysWindow(QWindow* meantFor) const { return keysWindow_(meantFor); }
 
 protected:
     bool event(QEvent* e) override
@@ -175,10 +176,10 @@ private:
     // False where the key goes nowhere.
     bool handOnKey(WSI::KeyEvent* key)
     {
-        // A key for a window that cannot take it goes where where_ names;
+        // A key for a window that cannot take it goes where keysWindow_ names;
         // one meant for no window goes to the focus window, as Qt sends it.
         if (!key->nullWindow() && !takesKeys(key->window.data()))
-            key->window = where_(key->window.data());
+            key->window = keysWindow_(key->window.data());
         QWindow* to = key->nullWindow() ? QGuiApplication::focusWindow() : key->window.data();
         if (!to)
             return false;
@@ -200,7 +201,7 @@ private:
     }
 
     std::function<KeyVerdict(const KeyAsked&)> judge_;
-    std::function<QWindow*(QWindow*)> where_;
+    std::function<QWindow*(QWindow*)> keysWindow_;
     bool busy_ = false;    // input is handed on and its turn has not ended
     bool passing_ = false; // composed text handed on now
     std::deque<std::unique_ptr<WSI::WindowSystemEvent>> waiting_;
@@ -211,10 +212,10 @@ QPointer<InputGate> gate;
 } // namespace
 
 void installInputGate(QObject* owner, std::function<KeyVerdict(const KeyAsked&)> judge,
-                      std::function<QWindow*(QWindow*)> where)
+                      std::function<QWindow*(QWindow*)> keysWindow)
 {
     if (!gate)
-        gate = new InputGate(owner, std::move(judge), std::move(where));
+        gate = new InputGate(owner, std::move(judge), std::move(keysWindow));
 }
 
 void inTurn(std::function<void()> step)
@@ -227,7 +228,7 @@ void inTurn(std::function<void()> step)
 
 QWindow* keysWindow(QWindow* meantFor)
 {
-    return gate ? gate->where(meantFor) : meantFor;
+    return gate ? gate->keysWindow(meantFor) : meantFor;
 }
 
 } // namespace platform

@@ -33,10 +33,10 @@ struct KeyVerdict {
 //
 // A key is judged once, here: judge says whether it acts and whether it is a
 // repeat. Where Qt would drop it (a window a modal one blocks, a hidden one,
-// one that is gone) it goes to the window where(meantFor) names instead.
+// one that is gone) it goes to the window keysWindow(meantFor) names instead.
 // Installed once, as long as owner lives.
 void installInputGate(QObject* owner, std::function<KeyVerdict(const KeyAsked&)> judge,
-                      std::function<QWindow*(QWindow* meantFor)> where);
+                      std::function<QWindow*(QWindow* meantFor)> keysWindow);
 
 // Runs step in its turn behind everything the window system has delivered so
 // far; at once where no gate is installed and nothing waits.

@@ -131,6 +131,8 @@ public:
                 --key->time;
             if (kind == XCB_KEY_PRESS && !sentByAClient)
                 pressed(key->detail);
+            else if (!sentByAClient)
+                down_[key->detail] = false;
             // A key sent to a window that is gone by the time it is read (a
             // box the key before it closed) is one Qt drops before it names
             // a window: it goes to a window that lives, and the gate takes
@@ -144,8 +146,16 @@ public:
         // included: the server sends both at once when the keys pass between
         // two of its windows.
         if ((kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) && !sentByAClient) {
-            if (static_cast<xcb_focus_in_event_t*>(message)->detail == XCB_NOTIFY_DETAIL_POINTER)
+            // The keys follow the pointer while no window has them (a box
+            // just closed, the window manager yet to hand them on): in one
+            // of the program's windows they are the program's, though no
+            // window of it has them yet.
+            if (static_cast<xcb_focus_in_event_t*>(message)->detail == XCB_NOTIFY_DETAIL_POINTER) {
+                if (kind == XCB_FOCUS_IN)
+                    told_.reset();
+                here = kind == XCB_FOCUS_IN;
                 return false;
+            }
             if (kind == XCB_FOCUS_IN)
                 came();
             else
@@ -158,7 +168,7 @@ public:
         const auto* raw = static_cast<const xcb_input_raw_key_press_event_t*>(message);
         if (raw->extension != xinput_ || raw->event_type != XCB_INPUT_RAW_KEY_PRESS)
             return false;
-        rawComing_ = true;
+        rawAsked_ = rawLost_ = false;
         // A key typed into another program is none of this one's business.
         if (here) {
             told_[raw->detail] = true;
@@ -171,23 +181,36 @@ private:
     void came()
     {
         told_.reset();
-        tell({KeyMove::KeysCame, 0, keysDown(c_), xinput_ != 0});
+        std::vector<quint32> down = keysDown(c_);
+        down_.reset();
+        for (quint32 code : down)
+            down_[code] = true;
+        tell({KeyMove::KeysCame, 0, std::move(down), xinput_ != 0});
     }
 
-    // A press the server told of no raw press for is a held key's repeat,
-    // while the raw presses come. Should another part of the program have
-    // replaced their request, it is asked anew, and every press counts as
+    // A press the server told of no raw press for is a held key's repeat.
+    // One of a key not known down was held in from elsewhere (a Wayland
+    // desktop's X server tells such a key a moment late), unless the raw
+    // presses have stopped coming because another part of the program
+    // replaced their request: the server is asked which, once until a raw
+    // press comes again, so no held key costs a round trip a repeat; where
+    // they stopped they are asked for anew and every such press counts as
     // told until they come again: no key goes deaf.
     void pressed(xcb_keycode_t code)
     {
-        const bool told = told_[code];
+        const bool told = told_[code], wasDown = down_[code];
         told_[code] = false;
-        if (told || !xinput_ || !here || (rawComing_ && rawPressesSelected()))
+        down_[code] = true;
+        if (told || wasDown || !xinput_ || !here)
             return;
-        if (rawComing_)
-            selectRawPresses(c_);
-        rawComing_ = false;
-        tell({KeyMove::Down, code, {}, false});
+        if (!rawAsked_) {
+            rawAsked_ = true;
+            rawLost_ = !rawPressesSelected();
+            if (rawLost_)
+                selectRawPresses(c_);
+        }
+        if (rawLost_)
+            tell({KeyMove::Down, code, {}, false});
     }
 
     bool rawPressesSelected()
@@ -213,7 +236,9 @@ private:
     bool stampReleases_ = false;
     uint8_t xinput_ = 0;
     std::bitset<256> told_; // a raw press came, its key's press has not
-    bool rawComing_ = true;
+    std::bitset<256> down_; // as the key events tell, since the keys came
+    bool rawAsked_ = false; // whether raw presses still come, since the last
+    bool rawLost_ = false;  // they do not
 };
 #endif
 

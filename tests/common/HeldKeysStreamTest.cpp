@@ -128,6 +128,26 @@ TEST_F(HeldKeysStream, NothingOfTheKeysOutlivesTheKeysLeavingButThatOneIsDown)
     EXPECT_EQ(press(windowA.get(), 550), Fresh); // its release is forgotten
 }
 
+// A key typed as the keys pass between the program's windows (a box closing
+// under a quick typist): pressed before the pass, it comes up where it went
+// down, wherever the keys are now; its repeats act nowhere until it is
+// pressed anew. One still down as the keys come back from elsewhere, having
+// gone down here, comes up here too; one held in from elsewhere nowhere.
+TEST_F(HeldKeysStream, AKeyPressedAsTheKeysPassComesUpWhereItWentDown)
+{
+    EXPECT_EQ(press(windowA.get(), 100), Fresh);
+    keys.moved({KeyMove::KeysLeft, 0, {}, false});
+    EXPECT_EQ(press(windowA.get(), 400), Nowhere);
+    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{Enter, A}, true});
+    EXPECT_EQ(press(windowA.get(), 433), Nowhere);
+    EXPECT_EQ(release(windowA.get(), 450), Fresh);
+    EXPECT_EQ(key(false, windowA.get(), 460, false, A), Nowhere);
+    told();
+    EXPECT_EQ(press(windowB.get(), 500), Fresh);
+    EXPECT_EQ(press(windowB.get(), 533), Repeat);
+    EXPECT_EQ(release(windowB.get(), 550), Fresh);
+}
+
 // Once the window the key went down in is gone, the key acts nowhere until
 // it is let go; pressed anew, it acts again.
 TEST_F(HeldKeysStream, AKeyWhoseWindowIsGoneActsNowhereUntilLetGo)

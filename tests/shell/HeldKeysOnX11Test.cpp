@@ -49,6 +49,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -1326,14 +1327,22 @@ TEST_F(KeyOrderOnX11, ACharacterComposedOfTwoKeysComesInTheOrderTyped)
 
 namespace {
 
-// The pointer moved onto w's middle and its left button clicked there, by
-// the server's test extension, in line with the keys sent before.
-void fakeClick(QWidget* w)
+// The pointer moved onto w's middle by the server's test extension, in line
+// with the keys sent before.
+void fakePointerTo(QWidget* w)
 {
     xcb_connection_t* c = connection();
     const QPoint at = w->mapToGlobal(w->rect().center());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, 0, root, int16_t(at.x()), int16_t(at.y()), 0);
+    xcb_flush(c);
+}
+
+// The same, and its left button clicked there.
+void fakeClick(QWidget* w)
+{
+    fakePointerTo(w);
+    xcb_connection_t* c = connection();
     xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, 0, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, 0, XCB_NONE, 0, 0, 0);
     xcb_flush(c);
@@ -1353,6 +1362,93 @@ void forgeFocusOut(QWidget* w)
     free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // sent
     xcb_disconnect(c);
 }
+
+// A window manager as far as the keys go, on a connection of its own, for as
+// long as it lives: the program asks it to make a window active and it does,
+// but only after a while, as one on a busy machine does. Meanwhile, once the
+// window that had the keys goes, they follow the pointer (the focus reverts
+// to the pointer's root). The program asks it only where the server's root
+// window said a window manager makes windows active as the program started
+// (announceWindowManager).
+class SlowWindowManager {
+public:
+    explicit SlowWindowManager(int delayMs) : c_(xcb_connect(nullptr, nullptr)), delayMs_(delayMs)
+    {
+        if (xcb_connection_has_error(c_))
+            return;
+        activeWindow_ = atom(c_, "_NET_ACTIVE_WINDOW");
+        // The program's requests come to the root window.
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root, XCB_CW_EVENT_MASK,
+                                     &mask);
+        xcb_flush(c_);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { readRequests(); });
+        poll_.start(1);
+    }
+    ~SlowWindowManager() { xcb_disconnect(c_); }
+
+    // With LT_ANNOUNCE_WINDOW_MANAGER=1, the root window says so before the
+    // program connects. The connection stays open: a server that loses its
+    // last client starts afresh, without the word.
+    static bool announce()
+    {
+        if (qgetenv("LT_ANNOUNCE_WINDOW_MANAGER") != "1")
+            return false;
+        static xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c))
+            return false;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const xcb_atom_t active = atom(c, "_NET_ACTIVE_WINDOW");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 32, 1, &active);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // done
+        return true;
+    }
+
+    // Whether the program asks a window manager to make its windows active.
+    static bool announced()
+    {
+        xcb_connection_t* c = connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_get_property_reply_t* p = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 64), nullptr);
+        const auto* atoms = p ? static_cast<const xcb_atom_t*>(xcb_get_property_value(p)) : nullptr;
+        const bool has = atoms && std::count(atoms, atoms + p->value_len, atom(c, "_NET_ACTIVE_WINDOW")) > 0;
+        free(p);
+        return has;
+    }
+
+    int activations = 0; // windows it was asked to make active
+
+private:
+    static xcb_atom_t atom(xcb_connection_t* c, const char* name)
+    {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_NONE;
+        free(r);
+        return a;
+    }
+
+    void readRequests()
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+            if ((e->response_type & ~0x80) == XCB_CLIENT_MESSAGE && m->type == activeWindow_) {
+                ++activations;
+                const xcb_window_t w = m->window;
+                QTimer::singleShot(delayMs_, &poll_, [this, w] {
+                    xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, w, XCB_CURRENT_TIME);
+                    xcb_flush(c_);
+                });
+            }
+            free(e);
+        }
+    }
+
+    xcb_connection_t* c_;
+    int delayMs_;
+    xcb_atom_t activeWindow_ = 0;
+    QTimer poll_;
+};
 
 // Keys and clicks mixed: each acts in the order given, a click included,
 // whether the program reads them as they come or all at once after a busy
@@ -1465,4 +1561,88 @@ TEST_F(InputOrderOnX11, AFocusChangeAnotherProgramMakesUpLeavesTheKeysActing)
     typeAhead(QStringLiteral("xyz"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return zodiac->txtNameM->text() == QStringLiteral("abcxyz"); }))
         << zodiac->txtNameM->text().toStdString();
+}
+
+const bool announceWindowManager = SlowWindowManager::announce();
+
+// The same, with a window manager that hands the keys on slowly.
+class UnderAWindowManagerOnX11 : public InputOrderOnX11 {
+protected:
+    // The window the server gives the keys to.
+    static xcb_window_t keysOn()
+    {
+        xcb_connection_t* c = connection();
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const xcb_window_t on = focus ? focus->focus : XCB_NONE;
+        free(focus);
+        return on;
+    }
+    // No window has the keys: they go to the window under the pointer.
+    static bool keysFollowThePointer()
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+        return keysOn() == XCB_INPUT_FOCUS_POINTER_ROOT || keysOn() == root;
+    }
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() == QStringLiteral("xcb") && connection() && !SlowWindowManager::announced())
+            GTEST_SKIP() << "no window manager announced on the X server";
+        InputOrderOnX11::SetUp();
+    }
+
+    SlowWindowManager wm{400};
+};
+
+// A box closed by its Enter: the keys follow the pointer into the window
+// under it until the window manager hands them on a moment later. Letters
+// typed in between land where the box sent the user, whether the box came
+// from a click or an access key, and whether the program reads them at once
+// or after a busy moment.
+TEST_F(UnderAWindowManagerOnX11, KeysTypedAsABoxClosesActBeforeTheWindowManagerHandsTheKeysOn)
+{
+    struct Way {
+        const char* name;
+        QString first; // typed into the first name box before the check
+        std::function<void()> check;
+        QString message;
+        QLineEdit* frmMainZodiac::*sentTo;
+    };
+    const Way ways[] = {
+        {"a click on the check", QStringLiteral("abc"), [this] { fakeClick(zodiac->cmdSunSign); },
+         QStringLiteral("Please Enter Your Partner's Name"), &frmMainZodiac::txtNameF},
+        {"the check's access key", QString(), [this] { altTap('z'); }, QStringLiteral("Please Enter Your Name"),
+         &frmMainZodiac::txtNameM},
+    };
+    for (const Way& way : ways) {
+        for (bool busy : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (busy ? ", busy" : ", quiet"));
+            zodiac->txtNameM->setText(way.first);
+            zodiac->txtNameF->clear();
+            desk.messages.clear();
+            ASSERT_TRUE(focusOn(zodiac->txtNameM));
+            fakePointerTo(zodiac->txtNameF);
+            const int activations = wm.activations;
+            NextModal box;
+            box.then([&](QWidget* b) {
+                // Once the window manager has given it the keys.
+                if (QTest::qWaitFor([&] { return keysOn() == xcb_window_t(b->winId()); }))
+                    tap(enter, 0);
+            });
+            way.check();
+            // The box is gone and the keys follow the pointer.
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return !desk.messages.empty() && !QApplication::activeModalWidget() && keysFollowThePointer();
+            }));
+            burst(busy, [] { typeAhead(QStringLiteral("xyz")); });
+            QLineEdit* sentTo = zodiac->*way.sentTo;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sentTo->text() == QStringLiteral("xyz"); }))
+                << sentTo->text().toStdString();
+            ASSERT_TRUE(settled());
+            EXPECT_GT(wm.activations, activations) << "the box was made active without the window manager";
+            ASSERT_EQ(desk.messages.size(), 1u);
+            EXPECT_EQ(desk.messages[0].text, way.message);
+            EXPECT_EQ(sentTo->text(), QStringLiteral("xyz"));
+        }
+    }
 }
