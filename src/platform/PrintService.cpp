@@ -427,10 +427,20 @@ QString handOver(Job& job)
 
     cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
     if (!dest) {
-        if (!line.cut() && !job.passwordAsked &&
-            (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND || cupsLastError() == IPP_STATUS_OK))
+        if (const auto cut = cutShort())
+            return *cut;
+        if (job.passwordAsked)
+            return failed({});
+        // The library says there is no default printer however the
+        // question failed; only an answer tells so.
+        switch (const http_status_t status = httpGetStatus(http)) {
+        case HTTP_STATUS_OK:
             return withWords(QStringLiteral("no printer is set up as the default printer."), cupsLastErrorString());
-        return failed(QStringLiteral("the print service did not name its default printer."));
+        case HTTP_STATUS_ERROR:
+            return QStringLiteral("the print service closed the connection without an answer.");
+        default:
+            return withWords(QStringLiteral("the print service did not name its default printer."), httpStatus(status));
+        }
     }
     const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> destination(dest,
                                                                             [](cups_dest_t* d) { cupsFreeDests(1, d); });

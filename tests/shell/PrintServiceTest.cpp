@@ -368,6 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "The report was not printed: the print service did not answer within 3 seconds."},
         Misbehaviour{"HasItsConnectionQueueFull", MisbehavingPrintServer::Way::QueueFull, 6s,
                      "The report was not printed: the print service did not answer within 6 seconds."},
+        Misbehaviour{"HangsUpAtOnce", MisbehavingPrintServer::Way::HangsUp, 3s,
+                     "The report was not printed: the print service closed the connection without an answer."},
         Misbehaviour{"MakesTheJobThenTakesItsDocumentAByteAtATime",
                      MisbehavingPrintServer::Way::TakesAJobThenTrickles, 3s,
                      "The report was not printed: the print service did not answer within 3 seconds.", {7}}),

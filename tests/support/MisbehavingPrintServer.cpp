@@ -218,9 +218,10 @@ void MisbehavingPrintServer::serve()
             break;
         if (watched.size() > 1 && watched[1].fd == listener_ && (watched[1].revents & POLLIN)) {
             const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (fd >= 0) {
+            if (fd >= 0 && way_ == Way::HangsUp) {
+                ::close(fd);
+            } else if (fd >= 0) {
                 clients.push_back({fd, {}, {}, false, 0, {}});
-                ++connections_;
                 ++open_;
             }
         }
@@ -239,7 +240,6 @@ void MisbehavingPrintServer::serve()
             if (const qsizetype end = c.read.indexOf("\r\n\r\n"); !c.head && end >= 0) {
                 c.head = c.read.left(end).toLower();
                 c.read.remove(0, end + 4);
-                ++requests_;
             }
             // The answer starts once the request's head is read, or its
             // body where the answer depends on it. A document comes in

@@ -22,6 +22,7 @@ public:
         QueueFull,       // its connection queue is full: a connect waits
         TakesAJobThenTrickles, // a default printer that makes a job, then
                                // answers its document a byte at a time
+        HangsUp,               // closes every connection at once
     };
 
     MisbehavingPrintServer(Way way, const QString& clientFolder);
@@ -36,9 +37,6 @@ public:
 
     // Connections that have come and not yet been closed by the client.
     int openConnections() const { return open_; }
-    // Connections and requests it has had.
-    int connections() const { return connections_; }
-    int requests() const { return requests_; }
     // The numbers of the jobs it was asked to cancel.
     QList<int> cancelled() const;
 
@@ -53,8 +51,6 @@ private:
     int stop_[2] = {-1, -1};
     int fillers_[2] = {-1, -1};
     std::atomic<int> open_{0};
-    std::atomic<int> connections_{0};
-    std::atomic<int> requests_{0};
     mutable std::mutex lock_;
     QList<int> cancelled_;
     std::thread thread_;
