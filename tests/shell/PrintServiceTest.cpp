@@ -357,8 +357,9 @@ TEST_P(MisbehavingService, PrintEndsInOneBoxThatSaysWhyWithinTheLimit)
     EXPECT_EQ(r.RTB->Text(), report);
 }
 
-// The queue-full service is given a limit past the five seconds a connect
-// once had, so a connect that timed out is not taken for a refusal.
+// The full queue is given a limit longer than the few seconds a connect
+// may wait on its own: a connect that gave up is told as no answer, not as
+// no service.
 INSTANTIATE_TEST_SUITE_P(
     PrintService, MisbehavingService,
     ::testing::Values(
