@@ -19,23 +19,17 @@ QByteArray documentAsPdf(const QTextDocument& doc, const QString& title);
 // long the service takes. Nothing more happens once the service has taken
 // the job (a printer that holds its jobs holds this one too). When the job
 // cannot be handed on (no service, no default printer, a printer that
-// refuses jobs, a service that does not answer within the wait limit),
-// notPrinted runs on the window thread with why, in the service's words
-// where it gave them; a job is never tried again.
+// refuses jobs or asks for a password, a service that does not answer
+// within the wait limit), notPrinted runs on the window thread with why,
+// in the service's words where it gave them, within the limit; a job is
+// never tried again, and one the service had already made is cancelled
+// there. As the program ends, jobs still under way get about three seconds.
 void handToPrintService(const QByteArray& pdf, const QString& jobName,
                         std::function<void(const QString& why)> notPrinted);
 
-// How long the print service may take to take a job before it counts as not
-// answering (half a minute).
+// How long the print service may take to take a job, from the moment it is
+// handed on, before it counts as not answering (half a minute).
 std::chrono::milliseconds printServiceWaitLimit();
 void setPrintServiceWaitLimit(std::chrono::milliseconds limit);
-
-// How many jobs are being handed on now.
-int printJobsUnderWay();
-
-// Gives the jobs being handed on up to grace to be taken, then gives up the
-// rest without a word, within a second or two more. The program does this
-// as it ends.
-void finishPrintJobs(std::chrono::milliseconds grace);
 
 } // namespace platform

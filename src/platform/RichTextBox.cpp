@@ -59,7 +59,14 @@ void RichTextBox::setSelLength(int length)
     const int start = SelStart();
     c.setPosition(start);
     c.setPosition(std::clamp(start + std::max(0, length), 0, TextLength()), QTextCursor::KeepAnchor);
+    // The selection changes, not what the reader looks at: Qt would bring
+    // the caret into view, and a report scrolled by the wheel (its caret
+    // still at the top) would go back to its start.
+    const int across = horizontalScrollBar()->value();
+    const int down = verticalScrollBar()->value();
     setTextCursor(c);
+    horizontalScrollBar()->setValue(across);
+    verticalScrollBar()->setValue(down);
 }
 
 void RichTextBox::setSelText(const QString& text)

@@ -17,6 +17,7 @@ public:
     // Selection, in characters from the start of the text.
     int SelStart() const;
     void setSelStart(int pos);
+    // Leaves the view where it is.
     void setSelLength(int length);
     // Replaces the selection (or inserts at the insertion point) with text in
     // the current bold and colour.

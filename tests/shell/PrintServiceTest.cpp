@@ -1,13 +1,16 @@
 // Print against a real print service: a cupsd of the test's own, with one
-// queue on a file device. The report window hands its report on without
-// waiting, so every window answers however long the service takes; a report
-// the service does not take is said so, once, and stays in its window.
+// queue on a file device, and small servers that misbehave as some print
+// services do. The report window hands its report on without waiting, so
+// every window answers however long the service takes; a report the
+// service does not take is said so, once, within the limit, and stays in
+// its window.
 #include "frmSaveZodiac.h"
 #include "frmSunSign.h"
 #include "modSunSign.h"
 
 #include "CupsServer.h"
 #include "Forms.h"
+#include "MisbehavingPrintServer.h"
 #include "PrintService.h"
 #include "QtDesktop.h"
 #include "ReportFiles.h"
@@ -47,22 +50,18 @@ protected:
         ShellFixture::SetUp();
         FillSunSignPair();
         printing.emplace();
+        printing->onMessage = [this](const FakeDesktop::Message&) { boxAfterMs.push_back(clicked.elapsed()); };
     }
 
     void TearDown() override
     {
-        // Every job ends, and says what it has to say, while this test's
-        // desktop is still there.
         if (server)
             server->thaw();
-        if (!QTest::qWaitFor([] { return platform::printJobsUnderWay() == 0; }, 20000)) {
-            ADD_FAILURE() << "a print job was still under way";
-            platform::finishPrintJobs(0ms);
-        }
         platform::setPrintServiceWaitLimit(30s);
         ShellFixture::TearDown();
         printing.reset();
         server.reset();
+        misbehaving.reset();
         modSunSign::state() = {};
     }
 
@@ -81,20 +80,44 @@ protected:
         return forms::get<frmSaveZodiac>();
     }
 
-    static bool jobsHandedOn()
+    void clickPrint(frmSaveZodiac& r)
     {
-        return QTest::qWaitFor([] { return platform::printJobsUnderWay() == 0; }, 15000);
+        clicked.start();
+        QTest::mouseClick(r.cmdPrint, Qt::LeftButton);
     }
 
-    // Once every job is handed on and what it posted is handled: the
-    // documents of the server's jobs.
-    QList<QByteArray> jobsOnceHandedOn()
+    // Waits for the first box, for the limit and some; false when none came.
+    bool boxCame(std::chrono::milliseconds limit = platform::printServiceWaitLimit())
     {
-        EXPECT_TRUE(jobsHandedOn()) << "a job is still being handed on";
+        return QTest::qWaitFor([this] { return !printing->messages.empty(); },
+                               static_cast<int>(limit.count()) + 10000);
+    }
+
+    // Waits until the server holds n jobs, each with its whole document,
+    // and returns their documents (as many as it holds, and a failure,
+    // when it never comes to n).
+    QList<QByteArray> jobsOnServer(int n)
+    {
+        std::optional<QList<QByteArray>> jobs;
+        const auto whole = [&] {
+            jobs = server->jobDocuments();
+            return jobs && jobs->size() == n &&
+                   std::all_of(jobs->begin(), jobs->end(), [](const QByteArray& d) { return d.endsWith("%%EOF\n"); });
+        };
+        EXPECT_TRUE(QTest::qWaitFor(whole, 15000)) << "the server holds " << (jobs ? jobs->size() : -1) << " jobs";
         EXPECT_TRUE(testwait::postedEventsHandled());
-        const auto jobs = server->jobDocuments();
-        EXPECT_TRUE(jobs) << "the server could not list its jobs";
         return jobs.value_or(QList<QByteArray>());
+    }
+
+    // No job of the program's waits on the server, and none holds a
+    // document.
+    bool nothingOnServer() const
+    {
+        const auto waiting = server->command(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+        const auto jobs = server->jobDocuments();
+        EXPECT_TRUE(waiting && jobs) << "the server could not list its jobs";
+        return waiting && jobs && waiting->trimmed().isEmpty() &&
+               std::all_of(jobs->begin(), jobs->end(), [](const QByteArray& d) { return d.isEmpty(); });
     }
 
     // The one message said, or the empty text (and a failure) for none or
@@ -112,8 +135,31 @@ protected:
         return printing->messages.empty();
     }
 
+    // A copy of the program, started as a user starts it, prints a report
+    // (once beforePrint has run) and is ended at once, as a user closes it:
+    // it ends within a few seconds, cleanly, and says nothing.
+    static void printThenEnd(const std::function<void()>& beforePrint = [] {})
+    {
+        StartedProgram::Folders folders;
+        StartedProgram copy(folders);
+        copy.start();
+        ASSERT_EQ(copy.firstWords(), QStringLiteral("window"));
+        beforePrint();
+        copy.process.write("print\n");
+        ASSERT_EQ(copy.firstWords(), QStringLiteral("printing"));
+        QElapsedTimer ending;
+        ending.start();
+        copy.process.closeWriteChannel();
+        ASSERT_TRUE(copy.process.waitForFinished(15000));
+        EXPECT_LT(ending.elapsed(), 4500);
+        EXPECT_EQ(copy.process.readAllStandardOutput().trimmed(), QByteArray()) << "it said something";
+    }
+
     std::optional<PrintingDesktop> printing;
     std::optional<CupsServer> server;
+    std::optional<MisbehavingPrintServer> misbehaving;
+    QElapsedTimer clicked;
+    std::vector<qint64> boxAfterMs; // from the click on Print
 };
 
 #define START_SERVER_OR_SKIP(...)                                                                                     \
@@ -126,8 +172,8 @@ TEST_F(PrintService, APrintThatWorksGivesOneJobWithTheWholeReportAndNoBox)
 {
     START_SERVER_OR_SKIP();
     frmSaveZodiac& r = openReport();
-    QTest::mouseClick(r.cmdPrint, Qt::LeftButton);
-    const QList<QByteArray> jobs = jobsOnceHandedOn();
+    clickPrint(r);
+    const QList<QByteArray> jobs = jobsOnServer(1);
     EXPECT_TRUE(saidNothing());
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_TRUE(jobs.first().startsWith("%PDF"));
@@ -151,8 +197,8 @@ TEST_F(PrintService, QuickPrintsGiveAsManyJobsAndAHeldQueueTakesThem)
     ASSERT_TRUE(server->command(QStringLiteral("cupsdisable"), {QString::fromLatin1(CupsServer::Queue)}));
     frmSaveZodiac& r = openReport();
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(r.cmdPrint, Qt::LeftButton);
-    const QList<QByteArray> jobs = jobsOnceHandedOn();
+        clickPrint(r);
+    const QList<QByteArray> jobs = jobsOnServer(3);
     EXPECT_TRUE(saidNothing());
     ASSERT_EQ(jobs.size(), 3);
     for (const QByteArray& job : jobs)
@@ -165,8 +211,9 @@ TEST_F(PrintService, AQueueThatRefusesJobsGivesOneBoxInTheServicesWordsAndNoJob)
     ASSERT_TRUE(server->command(QStringLiteral("cupsreject"), {QString::fromLatin1(CupsServer::Queue)}));
     frmSaveZodiac& r = openReport();
     const QString report = r.RTB->Text();
-    QTest::mouseClick(r.cmdPrint, Qt::LeftButton);
-    EXPECT_TRUE(jobsOnceHandedOn().isEmpty());
+    clickPrint(r);
+    ASSERT_TRUE(boxCame());
+    EXPECT_TRUE(nothingOnServer());
     const QString said = saidOnce();
     EXPECT_TRUE(said.startsWith(QStringLiteral("The report was not printed: the printer \"Reports\" did not take it.")))
         << said.toStdString();
@@ -180,8 +227,9 @@ TEST_F(PrintService, AQueueThatRefusesJobsGivesOneBoxInTheServicesWordsAndNoJob)
 TEST_F(PrintService, NoDefaultPrinterGivesABox)
 {
     START_SERVER_OR_SKIP(false);
-    QTest::mouseClick(openReport().cmdPrint, Qt::LeftButton);
-    EXPECT_TRUE(jobsOnceHandedOn().isEmpty());
+    clickPrint(openReport());
+    ASSERT_TRUE(boxCame());
+    EXPECT_TRUE(nothingOnServer());
     const QString said = saidOnce();
     EXPECT_TRUE(said.startsWith(QStringLiteral("The report was not printed: no printer is set up as the default "
                                                "printer.\n\nThe print service says: ")))
@@ -195,66 +243,59 @@ TEST_F(PrintService, WhileTheServiceHangsEveryWindowAnswersAndTheJobGoesOnAfter)
     START_SERVER_OR_SKIP();
     frmSaveZodiac& r = openReport();
     server->freeze();
-    QElapsedTimer answered;
-    answered.start();
-    QTest::mouseClick(r.cmdPrint, Qt::LeftButton);
+    clickPrint(r);
     // The report and the result window under it take the user's keys.
     QTest::keyClick(r.RTB, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(r.RTB->textCursor().position(), r.RTB->TextLength());
     EXPECT_TRUE(testwait::postedEventsHandled());
-    EXPECT_LT(answered.elapsed(), 1000);
-    EXPECT_EQ(platform::printJobsUnderWay(), 1);
+    EXPECT_LT(clicked.elapsed(), 1000);
     // Still nothing said while the service is held, well within the limit.
     QTest::qWait(1500);
     EXPECT_TRUE(printing->messages.empty());
-    EXPECT_EQ(platform::printJobsUnderWay(), 1);
     server->thaw();
-    EXPECT_EQ(jobsOnceHandedOn().size(), 1);
+    EXPECT_EQ(jobsOnServer(1).size(), 1);
     EXPECT_TRUE(saidNothing());
 }
 
 // A service that does not answer within the limit: the report was not
-// printed, and it is said so; once the service goes on, no job comes of it.
+// printed, and it is said so within the limit; once the service goes on,
+// nothing of the job waits there or is printed.
 TEST_F(PrintService, AServiceThatDoesNotAnswerWithinTheLimitIsSaidSoAndPrintsNothingAfter)
 {
     START_SERVER_OR_SKIP();
     platform::setPrintServiceWaitLimit(1s);
     frmSaveZodiac& r = openReport();
     server->freeze();
-    QTest::mouseClick(r.cmdPrint, Qt::LeftButton);
+    clickPrint(r);
     EXPECT_TRUE(printing->messages.empty());
-    ASSERT_TRUE(jobsHandedOn());
+    ASSERT_TRUE(boxCame());
     EXPECT_EQ(saidOnce(), QStringLiteral("The report was not printed: the print service did not answer within 1 second."));
+    EXPECT_LE(boxAfterMs.at(0), 1000);
     server->thaw();
-    EXPECT_TRUE(jobsOnceHandedOn().isEmpty());
+    EXPECT_TRUE(nothingOnServer());
     EXPECT_TRUE(forms::isLoaded<frmSaveZodiac>());
 }
 
-// Closing the report while its job waits on the service costs nothing; as
-// the program ends, a job still waiting is given up within a few seconds,
-// without a word, and nothing of it is printed later.
-TEST_F(PrintService, ClosingTheReportOrTheProgramWhileAJobWaitsNeitherHangsNorSaysAnything)
+// Closing the report while its job waits on the service costs nothing: the
+// window goes at once, the job is printed once the service goes on, and
+// nothing is said.
+TEST_F(PrintService, ClosingTheReportWhileAJobWaitsNeitherHangsNorSaysAnything)
 {
     START_SERVER_OR_SKIP();
     frmSaveZodiac& r = openReport();
     server->freeze();
-    QTest::mouseClick(r.cmdPrint, Qt::LeftButton);
+    clickPrint(r);
     QTest::keyClick(r.RTB, Qt::Key_Escape);
     EXPECT_FALSE(forms::isLoaded<frmSaveZodiac>());
     EXPECT_TRUE(testwait::postedEventsHandled());
-    EXPECT_EQ(platform::printJobsUnderWay(), 1);
-    QElapsedTimer ending;
-    ending.start();
-    platform::finishPrintJobs(3s); // as the program does as it ends
-    EXPECT_LT(ending.elapsed(), 6000);
-    EXPECT_EQ(platform::printJobsUnderWay(), 0);
+    EXPECT_LT(clicked.elapsed(), 1000);
     server->thaw();
-    EXPECT_TRUE(jobsOnceHandedOn().isEmpty());
+    EXPECT_EQ(jobsOnServer(1).size(), 1);
     EXPECT_TRUE(saidNothing());
 }
 
-// No print service where the program looks for one: said at once, in the
-// system's words. Needs no CUPS of the test's own.
+// No print service where the program looks for one: said at once, as none
+// running on this computer. Needs no CUPS of the test's own.
 TEST_F(PrintService, NoServiceReachableGivesABox)
 {
     const QString nowhere[] = {tmp.filePath(QStringLiteral("no-service.sock")), QStringLiteral("127.0.0.1:1")};
@@ -262,16 +303,78 @@ TEST_F(PrintService, NoServiceReachableGivesABox)
         SCOPED_TRACE(at.toStdString());
         PrintServiceAt service(at, tmp.path());
         printing->messages.clear();
-        QTest::mouseClick(openReport().cmdPrint, Qt::LeftButton);
-        ASSERT_TRUE(jobsHandedOn());
-        const QString said = saidOnce();
-        EXPECT_TRUE(said.startsWith(QStringLiteral("The report was not printed: the print service cannot be reached: ")))
-            << said.toStdString();
-        EXPECT_TRUE(said.contains(at)) << said.toStdString();
-        EXPECT_FALSE(said.contains(QStringLiteral("Unknown error"))) << said.toStdString();
+        boxAfterMs.clear();
+        clickPrint(openReport());
+        ASSERT_TRUE(boxCame());
+        EXPECT_EQ(saidOnce(), QStringLiteral("The report was not printed: the print service cannot be reached: none is "
+                                             "running on this computer (at %1).")
+                                  .arg(at));
+        EXPECT_LT(boxAfterMs.at(0), 1000);
         EXPECT_TRUE(forms::isLoaded<frmSaveZodiac>());
     }
 }
+
+// A print service that misbehaves as some do: whatever it does, Print ends
+// in one box that says why in plain words, within the limit from the click;
+// a job the service made before it was given up is cancelled there, so it
+// does not hold the queue.
+struct Misbehaviour {
+    const char* name;
+    MisbehavingPrintServer::Way way;
+    std::chrono::milliseconds limit;
+    const char* said;
+    QList<int> cancelled = {}; // the jobs it is asked to cancel
+};
+
+void PrintTo(const Misbehaviour& m, std::ostream* out)
+{
+    *out << m.name;
+}
+
+class MisbehavingService : public PrintService, public ::testing::WithParamInterface<Misbehaviour> {};
+
+TEST_P(MisbehavingService, PrintEndsInOneBoxThatSaysWhyWithinTheLimit)
+{
+    const Misbehaviour& m = GetParam();
+    misbehaving.emplace(m.way, tmp.path());
+    if (!misbehaving->running())
+        GTEST_SKIP() << misbehaving->why().toStdString();
+    platform::setPrintServiceWaitLimit(m.limit);
+    frmSaveZodiac& r = openReport();
+    const QString report = r.RTB->Text();
+    clickPrint(r);
+    EXPECT_LT(clicked.elapsed(), 1000) << "Print waited on the service";
+    ASSERT_TRUE(boxCame(m.limit));
+    EXPECT_EQ(printing->messages[0].text.toStdString(), m.said);
+    EXPECT_EQ(printing->messages[0].icon, platform::MsgIcon::Critical);
+    EXPECT_LE(boxAfterMs.at(0), m.limit.count());
+    // The program lets go of the service, and says nothing more.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return misbehaving->openConnections() == 0; }, 5000));
+    EXPECT_TRUE(testwait::postedEventsHandled());
+    EXPECT_EQ(printing->messages.size(), 1u);
+    EXPECT_EQ(misbehaving->cancelled(), m.cancelled);
+    EXPECT_TRUE(forms::isLoaded<frmSaveZodiac>());
+    EXPECT_EQ(r.RTB->Text(), report);
+}
+
+// The full queue is given a limit longer than the few seconds a connect
+// may wait on its own: a connect that gave up is told as no answer, not as
+// no service.
+INSTANTIATE_TEST_SUITE_P(
+    PrintService, MisbehavingService,
+    ::testing::Values(
+        Misbehaviour{"AsksForAPassword", MisbehavingPrintServer::Way::AsksForPassword, 3s,
+                     "The report was not printed: the printer asks for a password the program cannot give."},
+        Misbehaviour{"AnswersAByteAtATime", MisbehavingPrintServer::Way::Trickles, 3s,
+                     "The report was not printed: the print service did not answer within 3 seconds."},
+        Misbehaviour{"HasItsConnectionQueueFull", MisbehavingPrintServer::Way::QueueFull, 6s,
+                     "The report was not printed: the print service did not answer within 6 seconds."},
+        Misbehaviour{"HangsUpAtOnce", MisbehavingPrintServer::Way::HangsUp, 3s,
+                     "The report was not printed: the print service closed the connection without an answer."},
+        Misbehaviour{"MakesTheJobThenTakesItsDocumentAByteAtATime",
+                     MisbehavingPrintServer::Way::TakesAJobThenTrickles, 3s,
+                     "The report was not printed: the print service did not answer within 3 seconds.", {7}}),
+    [](const ::testing::TestParamInfo<Misbehaviour>& info) { return std::string(info.param.name); });
 
 // The program ended right after a Print, as a user closes it: a job the
 // service takes at once is printed still; one the service does not answer
@@ -284,23 +387,37 @@ TEST_F(PrintService, TheProgramEndedWhileAJobIsHandedOnEndsWithinSecondsAndClean
         SCOPED_TRACE(hung ? "the service hung" : "the service answering");
         const auto before = server->jobDocuments();
         ASSERT_TRUE(before);
-        StartedProgram::Folders folders;
-        StartedProgram copy(folders);
-        copy.start();
-        ASSERT_EQ(copy.firstWords(), QStringLiteral("window"));
-        if (hung)
-            server->freeze();
-        copy.process.write("print\n");
-        ASSERT_EQ(copy.firstWords(), QStringLiteral("printing"));
-        QElapsedTimer ending;
-        ending.start();
-        copy.process.closeWriteChannel();
-        ASSERT_TRUE(copy.process.waitForFinished(15000));
-        EXPECT_LT(ending.elapsed(), 6000);
-        EXPECT_EQ(copy.process.readAllStandardOutput().trimmed(), QByteArray()) << "it said something";
+        printThenEnd([&] {
+            if (hung)
+                server->freeze();
+        });
         server->thaw();
         const auto after = server->jobDocuments();
         ASSERT_TRUE(after);
         EXPECT_EQ(after->size(), before->size() + (hung ? 0 : 1));
+    }
+}
+
+// The same against services that hold a job without a word; a job the
+// service made is cancelled there.
+TEST_F(PrintService, TheProgramEndedWhileAMisbehavingServiceHoldsAJobEndsWithinSeconds)
+{
+    using Way = MisbehavingPrintServer::Way;
+    const struct {
+        const char* name;
+        Way way;
+        QList<int> cancelled;
+    } services[] = {{"a byte at a time", Way::Trickles, {}},
+                    {"its queue full", Way::QueueFull, {}},
+                    {"the job made, its document taken a byte at a time", Way::TakesAJobThenTrickles, {7}}};
+    for (const auto& [name, way, cancelled] : services) {
+        SCOPED_TRACE(name);
+        misbehaving.reset();
+        misbehaving.emplace(way, tmp.path());
+        if (!misbehaving->running())
+            GTEST_SKIP() << misbehaving->why().toStdString();
+        printThenEnd();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return misbehaving->openConnections() == 0; }, 1000));
+        EXPECT_EQ(misbehaving->cancelled(), cancelled);
     }
 }

@@ -9,6 +9,7 @@
 #include "RichTextBox.h"
 #include "ReportFiles.h"
 #include "SaveTargets.h"
+#include "ScreenChecks.h"
 #include "ShellFixture.h"
 #include "SunSignPair.h"
 #include "Waits.h"
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -255,6 +257,54 @@ TEST_F(SunSignReport, PrintCollapsesTheSelectionAndPrintsTheWholeReport)
     EXPECT_TRUE(text.contains(QStringLiteral("Your Sun Sign Details")));
     EXPECT_TRUE(text.contains(QStringLiteral("You And Your Partner: Aries And Leo")));
     EXPECT_TRUE(pdf.printedHtml[0].contains(QStringLiteral("font-weight:700")));
+}
+
+// Print leaves the report as the reader has it: the view where the wheel or
+// the keys put it, the caret, the text; a selection collapses to its start
+// and the view still stays.
+TEST_F(SunSignReport, PrintLeavesTheViewTheCaretAndTheText)
+{
+    ASSERT_TRUE(showActiveMainWindow());
+    const auto down = [](RichTextBox* box, int pages) {
+        for (int i = 0; i < pages; ++i)
+            QTest::keyClick(box, Qt::Key_PageDown);
+    };
+    const struct {
+        const char* read;
+        std::function<void(RichTextBox*)> by;
+    } cases[] = {
+        {"down by the wheel",
+         [](RichTextBox* box) {
+             for (int i = 0; i < 8; ++i)
+                 screenchecks::turnWheel(-120, box->viewport());
+         }},
+        {"down by the keys", [&](RichTextBox* box) { down(box, 3); }},
+        {"a selection made down by the keys, its start out of view",
+         [&](RichTextBox* box) {
+             down(box, 1);
+             for (int i = 0; i < 4; ++i)
+                 QTest::keyClick(box, Qt::Key_PageDown, Qt::ShiftModifier);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        forms::unload<frmSaveZodiac>();
+        frmSaveZodiac& r = openReport();
+        RichTextBox* box = r.RTB;
+        c.by(box);
+        const QString text = box->Text();
+        const int view = box->verticalScrollBar()->value();
+        const int caret = box->SelStart();
+        ASSERT_GT(view, 0) << "the report did not scroll";
+        click(r.cmdPrint);
+        EXPECT_TRUE(testwait::postedEventsHandled());
+        ASSERT_EQ(desk.printJobs.size(), 1);
+        desk.printJobs.clear();
+        EXPECT_EQ(box->verticalScrollBar()->value(), view);
+        EXPECT_EQ(box->textCursor().position(), caret);
+        EXPECT_FALSE(box->textCursor().hasSelection());
+        EXPECT_EQ(box->Text(), text);
+    }
 }
 
 TEST_F(SunSignReport, AReportThePrintServiceDoesNotTakeIsSaidSoOnceAndStays)
