@@ -235,8 +235,16 @@ bool canCreateFileIn(const QString& folder, QString* error)
     // A file system that has none: a named one, removed at once.
     QByteArray temporary;
     fd = createTemporary(name, 0600, temporary);
-    if (fd < 0)
+    if (fd < 0) {
+        // The system says a folder that is there is not (/proc, say).
+        struct stat st {};
+        if (errno == ENOENT && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            if (error)
+                *error = QStringLiteral("it takes no new files");
+            return false;
+        }
         return failed(error, errno);
+    }
     ::close(fd);
     ::unlink(temporary.constData());
     return true;

@@ -627,7 +627,7 @@ TEST_F(FileDialogListing, ANameWithQuotesIsSavedAsTypedAndNothingElsewhere)
 // file is there or not, before any question about replacing it, and stays
 // open; a name elsewhere then saves, and nothing is written in the folder.
 // Where the tests run as root, the user is another while the name is
-// typed; /sys takes no file even from root.
+// typed; /sys and /proc take no file even from root.
 TEST_F(FileDialogListing, ANameInAFolderTheUserCannotWriteToIsRefusedInTheDialog)
 {
     const QString locked = QDir(tmp.path()).absoluteFilePath(QStringLiteral("locked"));
@@ -649,6 +649,8 @@ TEST_F(FileDialogListing, ANameInAFolderTheUserCannotWriteToIsRefusedInTheDialog
         {old, locked, {QStringLiteral("Permission denied")}, true},
         {QStringLiteral("/sys/report.rtf"), QStringLiteral("/sys"),
          {QStringLiteral("Permission denied"), QStringLiteral("Read-only file system")}, false},
+        {QStringLiteral("/proc/report.rtf"), QStringLiteral("/proc"),
+         {QStringLiteral("it takes no new files"), QStringLiteral("Permission denied")}, false},
     };
     const QString saved = QDir(tmp.path()).absoluteFilePath(QStringLiteral("kept.txt"));
     for (const Opening& o : {reportSave(), readingSave()}) {
@@ -699,6 +701,7 @@ TEST_F(FileDialogListing, ANameInAFolderTheUserCannotWriteToIsRefusedInTheDialog
               QStringList{QStringLiteral("old.txt")});
     EXPECT_EQ(savetargets::fileBytes(old), QByteArray("an older report"));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/sys/report.rtf")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/report.rtf")));
     ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0755), 0);
 }
 
