@@ -51,8 +51,9 @@ public:
                              MsgIcon icon = MsgIcon::None, const QString& title = {}) = 0;
     virtual void OpenUrl(const QString& address) = 0;
     // Both return false when the user cancels; on true, dlg.FileName holds
-    // the chosen path (Save: with DefaultExt added when the name had no
-    // extension; Open: openedFileName) and dlg.FilterIndex the chosen filter.
+    // the chosen path, the name taken as typed (Save: with DefaultExt added
+    // when the name had no extension; Open: openedFileName), and
+    // dlg.FilterIndex the chosen filter.
     virtual bool ShowSave(CommonDialog& dlg) = 0;
     virtual bool ShowOpen(CommonDialog& dlg) = 0;
     // Prints the document on the default printer without waiting for the

@@ -3,6 +3,7 @@
 #include "Waiting.h"
 #include "Twips.h"
 #include "PrintService.h"
+#include "SafeWrite.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,6 +28,7 @@
 
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,6 +118,11 @@ private:
     QMimeDatabase names_;
 };
 
+// Qt's dialog reads quotes in a typed name as a list of names, and would
+// take one of them, in the folder it started in; here the name is taken as
+// typed, from the folder shown, and what the dialog returns is the file it
+// named and asked about.
+//
 // A name that names a folder is never a file name. Qt's save dialog goes
 // into a folder typed into its name box but leaves the name there, so what
 // is typed next is appended to it, and takes a folder that is not there for
@@ -125,8 +132,8 @@ private:
 //
 // An open dialog takes a typed name as it stands when that file exists, and
 // adds the default extension only when it does not. A save dialog asked not
-// to return a read-only file says at once that one cannot be chosen, and
-// stays open for another name.
+// to return a read-only file says at once that one cannot be chosen, or that
+// its folder cannot be written to, and stays open for another name.
 class FileDialog : public QFileDialog {
 public:
     FileDialog(QWidget* parent, const QString& title, const CommonDialog& props)
@@ -135,56 +142,106 @@ public:
     {
     }
 
+    // The file taken, once the dialog is accepted.
+    QString chosen() const { return chosen_; }
+
 protected:
     void accept() override
     {
         auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (acceptMode() == AcceptOpen && name && !name->text().isEmpty()) {
-            const QString typed = directory().absoluteFilePath(name->text());
-            const QString taken = openedFileName(typed, defaultExt_);
-            if (taken != typed)
-                name->setText(taken);
+        if (!name || name->text().isEmpty()) {
+            QFileDialog::accept();
+            return;
         }
-        if (acceptMode() == AcceptSave && name && !name->text().isEmpty()) {
-            const QString typed = name->text();
-            const QFileInfo info(directory().absoluteFilePath(typed));
-            if (info.isDir()) {
-                setDirectory(info.absoluteFilePath());
-                name->clear();
-                // What it offered for the name goes with it, once the Enter
-                // that came through the offer is done with, and a listing
-                // that comes later offers nothing for it again.
-                if (QCompleter* offer = name->completer())
-                    offer->setCompletionPrefix(QString());
-                QTimer::singleShot(0, name, [name] {
-                    if (QCompleter* offer = name->completer(); offer && offer->popup())
-                        offer->popup()->hide();
-                });
+        const QString typed = name->text();
+        const QString path = acceptMode() == AcceptOpen ? openedFileName(typedPath(typed), defaultExt_)
+                                                        : withDefaultExtension(typedPath(typed), defaultExt_);
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            enterFolder(name, info.absoluteFilePath());
+            return;
+        }
+        if (acceptMode() == AcceptOpen) {
+            if (!info.exists()) {
+                warn(QCoreApplication::translate("QFileDialog",
+                                                 "%1\nFile not found.\nPlease verify the correct file name was given.")
+                         .arg(info.fileName()));
                 return;
             }
-            if (typed.endsWith(QLatin1Char('/'))) {
-                QMessageBox::warning(this, windowTitle(),
-                                     QCoreApplication::translate("QFileDialog",
-                                                                 "%1\nDirectory not found.\nPlease verify the "
-                                                                 "correct directory name was given.")
-                                         .arg(typed));
-                return;
-            }
-            if (refuseReadOnly_ && !selectedFiles().isEmpty()) {
-                const QString chosen = selectedFiles().first();
-                if (QFileInfo::exists(chosen) && isReadOnly(chosen)) {
-                    QMessageBox::warning(this, windowTitle(),
-                                         QStringLiteral("%1\nThis file is read-only and cannot be replaced.\n"
-                                                        "Please choose another name.")
-                                             .arg(chosen));
-                    return;
-                }
-            }
+        } else if (!mayReplace(typed, info)) {
+            return;
         }
-        QFileDialog::accept();
+        chosen_ = path;
+        QDialog::accept();
     }
 
 private:
+    // A name as typed, from the folder shown; "~" stands for the home
+    // folder where no such name is there, as in Qt's dialog.
+    QString typedPath(const QString& typed) const
+    {
+        const QString here = directory().absoluteFilePath(typed);
+        if (QFileInfo::exists(here) || !(typed == QStringLiteral("~") || typed.startsWith(QStringLiteral("~/"))))
+            return here;
+        return QDir::homePath() + typed.mid(1);
+    }
+
+    void enterFolder(QLineEdit* name, const QString& folder)
+    {
+        setDirectory(folder);
+        name->clear();
+        // What it offered for the name goes with it, once the Enter that came
+        // through the offer is done with, and a listing that comes later
+        // offers nothing for it again.
+        if (QCompleter* offer = name->completer())
+            offer->setCompletionPrefix(QString());
+        QTimer::singleShot(0, name, [name] {
+            if (QCompleter* offer = name->completer(); offer && offer->popup())
+                offer->popup()->hide();
+        });
+    }
+
+    // Whether the save may go to the file: said why not, or asked first
+    // when it is there.
+    bool mayReplace(const QString& typed, const QFileInfo& info)
+    {
+        const QString folderNotFound = QCoreApplication::translate(
+            "QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.");
+        if (typed.endsWith(QLatin1Char('/'))) {
+            warn(folderNotFound.arg(typed));
+            return false;
+        }
+        if (!QFileInfo(info.absolutePath()).isDir()) {
+            warn(folderNotFound.arg(info.absolutePath()));
+            return false;
+        }
+        const QString path = info.absoluteFilePath();
+        if (refuseReadOnly_) {
+            if (info.exists() && isReadOnly(path)) {
+                warn(QStringLiteral("%1\nThis file is read-only and cannot be replaced.\nPlease choose another name.")
+                         .arg(path));
+                return false;
+            }
+            // A link is written where it leads.
+            const QString written = fileWrittenFor(path);
+            const QString folder = QFileInfo(written.isEmpty() ? path : written).absolutePath();
+            QString why;
+            if (!canCreateFileIn(folder, &why)) {
+                warn(QStringLiteral("%1\nThis folder cannot be written to: %2.\nPlease choose another folder.")
+                         .arg(folder, why));
+                return false;
+            }
+        }
+        return !info.exists() || testOption(DontConfirmOverwrite) ||
+               QMessageBox::warning(this, windowTitle(),
+                                    QCoreApplication::translate("QFileDialog",
+                                                                "%1 already exists.\nDo you want to replace it?")
+                                        .arg(info.fileName()),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    }
+
+    void warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+
     // Read-only for the user, or with no write permission at all (which
     // the superuser could still write).
     static bool isReadOnly(const QString& path)
@@ -193,11 +250,12 @@ private:
         struct stat st {};
         if (::stat(name.constData(), &st) != 0)
             return false;
-        return ::access(name.constData(), W_OK) != 0 || (st.st_mode & 0222) == 0;
+        return ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 || (st.st_mode & 0222) == 0;
     }
 
     QString defaultExt_;
     bool refuseReadOnly_;
+    QString chosen_;
 };
 
 // Qt sizes the size, type and date columns for short samples, so a real
@@ -325,18 +383,14 @@ static bool runFileDialog(CommonDialog& dlg, bool save)
         const int index = dlg.FilterIndex >= 1 && dlg.FilterIndex <= filters.size() ? dlg.FilterIndex : 1;
         fd.selectNameFilter(filters[index - 1]);
     }
-    // Open adds the extension itself, only to a name that is not there.
-    if (save && !dlg.DefaultExt.isEmpty())
-        fd.setDefaultSuffix(dlg.DefaultExt);
     if (!(dlg.Flags & cdl::OverwritePrompt))
         fd.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!dlg.FileName.isEmpty())
         fd.selectFile(dlg.FileName);
-    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
+    if (fd.exec() != QDialog::Accepted || fd.chosen().isEmpty())
         return false;
-    // The open dialog has taken the name it was typed as (accept() above).
-    const QString file = fd.selectedFiles().first();
-    dlg.FileName = save ? withDefaultExtension(file, dlg.DefaultExt) : file;
+    // The dialog has added the extension, or not (accept() above).
+    dlg.FileName = fd.chosen();
     const int chosen = filters.indexOf(fd.selectedNameFilter());
     if (chosen >= 0)
         dlg.FilterIndex = chosen + 1;

@@ -4,7 +4,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,80 +31,222 @@ QString notARegularFile(mode_t mode)
     return QStringLiteral("it is %1, not a regular file").arg(what);
 }
 
+bool failed(QString* error, int code)
+{
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(code));
+    return false;
+}
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const int slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray inFolder(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+// Where the links path names lead in the end; errno set when nowhere.
+std::optional<QByteArray> followLinks(QByteArray path)
+{
+    // As many links as the system itself follows in one name.
+    for (int hop = 0; hop <= 40; ++hop) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0)
+            return errno == ENOENT ? std::optional(path) : std::nullopt; // not there: written anew
+        if (!S_ISLNK(st.st_mode))
+            return path;
+        char to[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), to, sizeof to);
+        if (n < 0)
+            return std::nullopt;
+        if (static_cast<size_t>(n) >= sizeof to) {
+            errno = ENAMETOOLONG;
+            return std::nullopt;
+        }
+        const QByteArray next(to, n);
+        path = next.startsWith('/') ? next : inFolder(folderOf(path), next);
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+// A new file of a short name of its own in folder, so any name the folder
+// takes can be replaced: the target's name with something added would be
+// too long for the longest names. Its descriptor, or -1 with errno set.
+int createTemporary(const QByteArray& folder, mode_t mode, QByteArray& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = inFolder(folder, ".lt-" + QByteArray::number(QRandomGenerator::global()->generate() & 0xffffff, 36) +
+                                    ".tmp");
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes all of data at offset 0, on until the system refuses, which brings
+// out why (a full disk, say); 0 or the error.
+int writeAll(int fd, const QByteArray& data)
+{
+    qint64 written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::pwrite(fd, data.constData() + written, static_cast<size_t>(data.size() - written),
+                                   static_cast<off_t>(written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        written += n;
+    }
+    return 0;
+}
+
+// The rename is on the disk only once its folder is. A folder the user may
+// not read cannot be opened to be synced, and some file systems sync none.
+int syncFolder(const QByteArray& folder)
+{
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return errno == EACCES ? 0 : errno;
+    const int code = ::fsync(dir) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(dir);
+    return code;
+}
+
+// Writes over the file itself, which keeps its owner, group, permissions and
+// links. The room is set aside first, so a full disk leaves it as it was.
+bool writeInPlace(const QByteArray& target, const QByteArray& data, QString* error)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(error, errno);
+    auto abandon = [&](int code) {
+        ::close(fd);
+        return failed(error, code);
+    };
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0)
+        return abandon(errno);
+    if (!S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        if (error)
+            *error = notARegularFile(opened.st_mode);
+        return false;
+    }
+    if (!data.isEmpty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, data.size()) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
+        return abandon(errno);
+    if (const int code = writeAll(fd, data))
+        return abandon(code);
+    if (::ftruncate(fd, data.size()) != 0 || ::fsync(fd) != 0)
+        return abandon(errno);
+    return ::close(fd) == 0 || failed(error, errno);
+}
+
 } // namespace
+
+QString fileWrittenFor(const QString& path, QString* error)
+{
+    const std::optional<QByteArray> target = followLinks(QFile::encodeName(path));
+    if (!target) {
+        failed(error, errno);
+        return {};
+    }
+    return QFile::decodeName(*target);
+}
 
 bool writeFileSafely(const QString& path, const QByteArray& data, QString* error)
 {
-    auto fail = [error](int code) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(code));
-        return false;
-    };
+    // A link is written through, to the end of its links.
+    const std::optional<QByteArray> found = followLinks(QFile::encodeName(path));
+    if (!found)
+        return failed(error, errno);
+    const QByteArray& target = *found;
     // The temporary file would be renamed over whatever the name holds: a
     // pipe or a device would be replaced by a file, and a write to it would
     // have effects of its own.
-    const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    const bool exists = ::stat(name.constData(), &st) == 0;
+    const bool exists = ::stat(target.constData(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
         if (error)
             *error = notARegularFile(st.st_mode);
         return false;
     }
-    // A link is written through: its target is the file replaced.
-    QByteArray target = name;
-    struct stat link {};
-    if (exists && ::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        char* resolved = ::realpath(name.constData(), nullptr);
-        if (!resolved)
-            return fail(errno);
-        target = resolved;
-        std::free(resolved);
-    }
 
-    // The temporary file has a short name of its own beside the target, so
-    // any name the folder takes can be replaced: the target's name with
-    // something added would be too long for the longest names.
-    const int slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    // Made readable by others only once it is the old file's.
+    const QByteArray folder = folderOf(target);
     QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = folder + "/.lt-" +
-                    QByteArray::number(QRandomGenerator::global()->generate() & 0xffffff, 36) + ".tmp";
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return fail(errno);
-    }
+    const int fd = createTemporary(folder, exists ? 0600 : 0666, temporary);
     if (fd < 0)
-        return fail(EEXIST);
+        return failed(error, errno);
     auto discard = [&](int code) {
         ::unlink(temporary.constData());
-        return fail(code);
+        return failed(error, code);
     };
     auto abandon = [&](int code) {
         ::close(fd);
         return discard(code);
     };
-    // A replaced file keeps who may read and write it.
-    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
-        return abandon(errno);
-    // Written on until the system refuses, which brings out why (a full
-    // disk, say).
-    qint64 written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + written, static_cast<size_t>(data.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return abandon(n < 0 ? errno : ENOSPC);
-        written += n;
+    if (exists) {
+        // A replaced file keeps who owns it and who may read and write it
+        // (the owner set first: that clears the set-id bits).
+        struct stat made {};
+        if (::fstat(fd, &made) != 0)
+            return abandon(errno);
+        if ((made.st_uid != st.st_uid || made.st_gid != st.st_gid) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+            if (errno != EPERM && errno != EINVAL)
+                return abandon(errno);
+            ::close(fd);
+            ::unlink(temporary.constData());
+            return writeInPlace(target, data, error);
+        }
+        if (::fchmod(fd, st.st_mode & 07777) != 0)
+            return abandon(errno);
     }
+    if (const int code = writeAll(fd, data))
+        return abandon(code);
     // On the disk before it takes the old file's place.
     if (::fsync(fd) != 0)
         return abandon(errno);
     if (::close(fd) != 0 || ::rename(temporary.constData(), target.constData()) != 0)
         return discard(errno);
+    if (const int code = syncFolder(folder))
+        return failed(error, code);
+    return true;
+}
+
+bool canCreateFileIn(const QString& folder, QString* error)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    // A file of no name, gone when closed.
+    int fd = ::open(name.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return failed(error, errno);
+    // A file system that has none: a named one, removed at once.
+    QByteArray temporary;
+    fd = createTemporary(name, 0600, temporary);
+    if (fd < 0) {
+        // The system says a folder that is there is not (/proc, say).
+        struct stat st {};
+        if (errno == ENOENT && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            if (error)
+                *error = QStringLiteral("it takes no new files");
+            return false;
+        }
+        return failed(error, errno);
+    }
+    ::close(fd);
+    ::unlink(temporary.constData());
     return true;
 }
 

@@ -7,15 +7,29 @@
 
 namespace platform {
 
-// Writes data to path through a temporary file beside it, which takes the
-// file's place only once it is completely written: a failed write leaves an
+// The file a save to path writes: path itself, or where the links it names
+// lead in the end, a relative link read from its own folder; the file need
+// not exist yet. Empty when the links go round (error says why).
+QString fileWrittenFor(const QString& path, QString* error = nullptr);
+
+// Writes data to path through a temporary file beside the file written
+// (fileWrittenFor), which takes its place only once it is completely
+// written and synced; the folder is synced after. A failed write leaves an
 // existing file as it was, and no temporary file. Any name the folder takes
-// can be written and replaced, the longest included, and a replaced file
-// keeps its permissions. A name that holds anything but a regular file (a
-// pipe, a device, a socket, a folder) is refused before anything is written
-// and left as it is; a link to a regular file is written through, so the link
-// stays. On failure, error (when given) says why, in the system's words.
+// can be written and replaced, the longest included. A replaced file keeps
+// its owner, group and permissions; where the user may not give a new file
+// that owner and group, the old file itself is written over instead, once
+// room for the new content is set aside, so that it stays the same file
+// (only an error of the disk while it is written could leave it half
+// written). A name that holds anything but a regular file (a pipe, a device,
+// a socket, a folder) is refused before anything is written and left as it
+// is; a link stays a link, its file written, whether that exists yet or not.
+// On failure, error (when given) says why, in the system's words.
 bool writeFileSafely(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+// Whether a save can create its file in folder, tried as the save would and
+// leaving nothing behind; when not, error says why in the system's words.
+bool canCreateFileIn(const QString& folder, QString* error = nullptr);
 
 // At most maxBytes from the start of the regular file at path (a link to one
 // is followed); nothing for anything else, which is looked at but never

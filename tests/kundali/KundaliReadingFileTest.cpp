@@ -351,6 +351,11 @@ TEST_F(KundaliReadingSave, ALinkToAFileIsSavedThroughAndStays)
     savetargets::expectLinkSavedThrough(saveReading(), desk, tmp.path(), QStringLiteral(".kun"));
 }
 
+TEST_F(KundaliReadingSave, AFileOfAnotherUserSavedOverKeepsItsOwnerGroupAndMode)
+{
+    savetargets::expectOwnerGroupAndModeKept(saveReading(), desk, tmp.path(), QStringLiteral(".kun"));
+}
+
 TEST_F(KundaliReadingSave, FilesWithTheLongestNamesAreSavedOver)
 {
     savetargets::expectLongNamesSavedOver(saveReading(), desk, tmp.path(), QStringLiteral(".kun"));

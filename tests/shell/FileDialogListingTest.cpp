@@ -16,6 +16,8 @@
 #include "MDI.h"
 #include "OpenWatch.h"
 #include "QtDesktop.h"
+#include "ReportFiles.h"
+#include "SaveTargets.h"
 #include "ScreenChecks.h"
 #include "ShellFixture.h"
 #include "Waits.h"
@@ -35,7 +37,9 @@
 #include <QTreeView>
 
 #include <functional>
+#include <sys/stat.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +96,15 @@ protected:
                     QTest::keyClick(mdi().windowHandle(), Qt::Key_O, Qt::AltModifier);
                     // The key presses the button and lets it go a moment later.
                     EXPECT_TRUE(testwait::buttonsReleased());
+                }};
+    }
+
+    static Opening readingSave()
+    {
+        return {"the Kundali reading's save dialog", true, frmSaveKundali::FormName, [] {
+                    FillKundaliMatch("Leo", "Virgo", "Magha", "Hasta").Show();
+                    QTest::mouseClick(forms::get<frmVedicResult>().cmdSave, Qt::LeftButton);
+                    QTest::mouseClick(forms::get<frmSaveKundali>().cmdSave, Qt::LeftButton);
                 }};
     }
 
@@ -228,7 +241,11 @@ protected:
             typeAndEnter(fd, path);
             EXPECT_TRUE(QTest::qWaitFor([fd] { return !fd->isVisible(); })) << "the dialog took no " << path.toStdString();
         };
-        open();
+        {
+            // A box nobody answers would hold the dialog.
+            testwait::HangGuard guard("choosing " + path.toStdString());
+            open();
+        }
         inDialog = nullptr;
     }
 
@@ -424,8 +441,8 @@ TEST_F(FileDialogListing, AFolderThatIsNotThereIsSaidSoAndNothingIsWritten)
 }
 
 // The open dialog takes a typed name as it stands when that file exists,
-// whatever its letters after a dot; ".kun" is added only to a name that is
-// not there.
+// whatever its letters after a dot or quotes in it; ".kun" is added only to
+// a name that is not there.
 TEST_F(FileDialogListing, AReadingTypedByItsExactNameOpens)
 {
     struct Reading {
@@ -434,7 +451,7 @@ TEST_F(FileDialogListing, AReadingTypedByItsExactNameOpens)
     };
     const Reading readings[] = {
         {"nodotkun", "Leo"},       {"nodotkun.kun", "Aries"}, {"alonekun", "Gemini"},
-        {"reading.kun.kun", "Pisces"}, {"pair.kun", "Virgo"}};
+        {"reading.kun.kun", "Pisces"}, {"pair.kun", "Virgo"}, {"say \"hi\" to me.kun", "Taurus"}};
     for (const Reading& r : readings) {
         FillKundaliMatch(r.boySign, "Virgo", "Magha", "Hasta");
         QFile f(tmp.filePath(QString::fromLatin1(r.file)));
@@ -447,7 +464,7 @@ TEST_F(FileDialogListing, AReadingTypedByItsExactNameOpens)
     }
     const std::pair<const char*, const char*> typed[] = {
         {"nodotkun", "Leo"}, {"alonekun", "Gemini"}, {"reading.kun.kun", "Pisces"}, {"nodotkun.kun", "Aries"},
-        {"pair", "Virgo"}};
+        {"pair", "Virgo"}, {"say \"hi\" to me.kun", "Taurus"}, {"say \"hi\" to me", "Taurus"}};
     for (const auto& [name, boySign] : typed) {
         SCOPED_TRACE(name);
         openAndChoose(kundaliOpen().open, tmp.filePath(QString::fromLatin1(name)));
@@ -506,6 +523,186 @@ TEST_F(FileDialogListing, AReadOnlyFileCannotBeChosenInSave)
     QFile f(locked);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("kept"));
+}
+
+// Qt's dialog reads quotes as a list of names. A name with quotes typed in
+// the report's or the reading's save dialog is saved as typed, in the folder
+// shown or the one it names, and nothing is written anywhere else; saved
+// again, the question names that file, and Yes replaces it.
+TEST_F(FileDialogListing, ANameWithQuotesIsSavedAsTypedAndNothingElsewhere)
+{
+    const QString shown = QDir(tmp.path()).absoluteFilePath(QStringLiteral("shown"));
+    const QString other = QDir(tmp.path()).absoluteFilePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkdir(shown));
+    ASSERT_TRUE(QDir().mkdir(other));
+    struct Case {
+        QString typed;  // in the folder shown
+        QString folder; // where it is saved
+        QString file;
+    };
+    const QString said = QStringLiteral("say \"hi\" to me");
+    const Case cases[] = {
+        {said + QStringLiteral(".rtf"), shown, said + QStringLiteral(".rtf")},
+        {other + QLatin1Char('/') + said + QStringLiteral(".rtf"), other, said + QStringLiteral(".rtf")},
+        {QStringLiteral("\"quoted\""), shown, QStringLiteral("\"quoted\".txt")},
+        {QStringLiteral("\"a.rtf\" \"b.rtf\""), shown, QStringLiteral("\"a.rtf\" \"b.rtf\"")},
+        {said, other, said + QStringLiteral(".kun")},
+    };
+    auto entries = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    auto asText = [](QStringList names) {
+        names.sort();
+        return names.join(QStringLiteral(" | ")).toStdString();
+    };
+    for (const Case& c : cases) {
+        const bool reading = c.file.endsWith(QStringLiteral(".kun"));
+        SCOPED_TRACE(c.typed.toStdString());
+        QString start;
+        QStringList startHeld;
+        std::map<QString, QStringList> held = {{shown, entries(shown)}, {other, entries(other)}};
+        inDialog = [&] {
+            QFileDialog* fd = openDialog();
+            ASSERT_NE(fd, nullptr) << "no file dialog";
+            Closing closing{fd};
+            start = fd->directory().absolutePath();
+            startHeld = entries(start);
+            typeAndEnter(fd, (reading ? other : shown) + QLatin1Char('/'));
+            ASSERT_EQ(openDialog(), fd);
+            typeAndEnter(fd, c.typed);
+            EXPECT_TRUE(QTest::qWaitFor([fd] { return !fd->isVisible(); })) << "the dialog took no name";
+        };
+        {
+            testwait::HangGuard guard("saving as " + c.typed.toStdString());
+            (reading ? readingSave() : reportSave()).open();
+        }
+        inDialog = nullptr;
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        const QString path = c.folder + QLatin1Char('/') + c.file;
+        if (reading) {
+            EXPECT_EQ(savetargets::fileBytes(path), frmSaveKundali::ReadingFileBytes());
+        } else {
+            EXPECT_TRUE(reportfiles::unrtfText(path).contains(QStringLiteral("Report Generated By")))
+                << path.toStdString();
+        }
+        held[c.folder] << c.file;
+        for (const auto& [folder, names] : held) {
+            EXPECT_EQ(asText(entries(folder)), asText(names)) << folder.toStdString();
+        }
+        if (!held.count(start)) {
+            EXPECT_EQ(asText(entries(start)), asText(startHeld)) << "written in " << start.toStdString();
+        }
+        for (Form* f : forms::loaded())
+            forms::unload(f->formName());
+    }
+
+    const QString path = shown + QLatin1Char('/') + said + QStringLiteral(".rtf");
+    ASSERT_TRUE(savetargets::writeBytes(path, "an older report"));
+    QStringList asked;
+    inDialog = [&] {
+        QFileDialog* fd = openDialog();
+        ASSERT_NE(fd, nullptr) << "no file dialog";
+        Closing closing{fd};
+        QTimer::singleShot(0, [&asked] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked << box->text();
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        typeAndEnter(fd, path);
+        EXPECT_TRUE(QTest::qWaitFor([fd] { return !fd->isVisible(); }));
+    };
+    {
+        testwait::HangGuard guard("saving over " + path.toStdString());
+        reportSave().open();
+    }
+    inDialog = nullptr;
+    EXPECT_EQ(asked, QStringList{said + QStringLiteral(".rtf already exists.\nDo you want to replace it?")});
+    EXPECT_TRUE(reportfiles::unrtfText(path).contains(QStringLiteral("Report Generated By")));
+}
+
+// A save dialog asked not to return a read-only file refuses at once a
+// name in a folder the user cannot write to, with the reason, whether the
+// file is there or not, before any question about replacing it, and stays
+// open; a name elsewhere then saves, and nothing is written in the folder.
+// Where the tests run as root, the user is another while the name is
+// typed; /sys and /proc take no file even from root.
+TEST_F(FileDialogListing, ANameInAFolderTheUserCannotWriteToIsRefusedInTheDialog)
+{
+    const QString locked = QDir(tmp.path()).absoluteFilePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    const QString old = locked + QStringLiteral("/old.txt");
+    ASSERT_TRUE(savetargets::writeBytes(old, "an older report"));
+    // Anyone may write the file, and reach the folder, but not write in it.
+    ASSERT_EQ(::chmod(QFile::encodeName(old).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0755), 0);
+    struct Case {
+        QString typed;
+        QString folder;
+        QStringList reasons; // what the system may say
+        bool asUser;
+    };
+    const Case cases[] = {
+        {locked + QStringLiteral("/new"), locked, {QStringLiteral("Permission denied")}, true},
+        {old, locked, {QStringLiteral("Permission denied")}, true},
+        {QStringLiteral("/sys/report.rtf"), QStringLiteral("/sys"),
+         {QStringLiteral("Permission denied"), QStringLiteral("Read-only file system")}, false},
+        {QStringLiteral("/proc/report.rtf"), QStringLiteral("/proc"),
+         {QStringLiteral("it takes no new files"), QStringLiteral("Permission denied")}, false},
+    };
+    const QString saved = QDir(tmp.path()).absoluteFilePath(QStringLiteral("kept.txt"));
+    for (const Opening& o : {reportSave(), readingSave()}) {
+        SCOPED_TRACE(o.name);
+        QStringList boxes;
+        inDialog = [&] {
+            QFileDialog* fd = openDialog();
+            ASSERT_NE(fd, nullptr) << "no file dialog";
+            Closing closing{fd};
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.typed.toStdString());
+                answerTheBoxThatOpens([&boxes](const QString& text) { boxes << text; });
+                {
+                    std::optional<savetargets::AsOtherUser> user;
+                    if (c.asUser)
+                        user.emplace();
+                    typeAndEnter(fd, c.typed);
+                }
+                EXPECT_TRUE(fd->isVisible());
+                EXPECT_EQ(nameBox(fd)->text(), c.typed);
+                ASSERT_EQ(openDialog(), fd);
+                QTest::keyClick(nameBox(fd), Qt::Key_A, Qt::ControlModifier);
+            }
+            typeAndEnter(fd, saved);
+            EXPECT_TRUE(QTest::qWaitFor([fd] { return !fd->isVisible(); }));
+        };
+        {
+            testwait::HangGuard guard(std::string(o.name) + " refusing folders");
+            o.open();
+        }
+        inDialog = nullptr;
+        ASSERT_EQ(boxes.size(), static_cast<qsizetype>(std::size(cases)));
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            const Case& c = cases[i];
+            QStringList wanted;
+            for (const QString& why : c.reasons)
+                wanted << c.folder + QStringLiteral("\nThis folder cannot be written to: ") + why +
+                              QStringLiteral(".\nPlease choose another folder.");
+            EXPECT_TRUE(wanted.contains(boxes[i])) << boxes[i].toStdString();
+        }
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        EXPECT_TRUE(QFile::exists(saved));
+        ASSERT_TRUE(QFile::remove(saved));
+        for (Form* f : forms::loaded())
+            forms::unload(f->formName());
+    }
+    EXPECT_EQ(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("old.txt")});
+    EXPECT_EQ(savetargets::fileBytes(old), QByteArray("an older report"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/sys/report.rtf")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/report.rtf")));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0755), 0);
 }
 
 // The dialogs' listing shows each entry's size, type and date whole, on the

@@ -641,7 +641,8 @@ TEST_F(HeldKeysOnX11, AFreshTapOfEnterClosesTheBoxATapOpened)
              ASSERT_NE(report, nullptr);
              ASSERT_TRUE(focusOn(report->cmdSave)) << QApplication::focusWidget();
              // The file dialog, opened by Enter on Save, is answered by Enter
-             // too; the save fails and says so.
+             // too; it says at once that the folder is not there, and is
+             // closed once that box is.
              next.then([&, ms, closing](QWidget* dialog) {
                  auto* fd = qobject_cast<QFileDialog*>(dialog);
                  if (!fd)
@@ -650,12 +651,22 @@ TEST_F(HeldKeysOnX11, AFreshTapOfEnterClosesTheBoxATapOpened)
                  if (!name)
                      return closeModal(fd);
                  name->setText(tmp.filePath(QStringLiteral("not-there/report.rtf")));
-                 next.then(closing, fd);
+                 next.then(
+                     [closing, fd = QPointer<QFileDialog>(fd)](QWidget* box) {
+                         closing(box);
+                         if (fd)
+                             closeModal(fd);
+                     },
+                     fd);
                  tap(enter, ms);
              });
              tap(enter, ms);
          },
-         [&](QWidget* m) { return message(m) && message(m)->text().startsWith(QStringLiteral("The report could not be saved to")); }},
+         [&](QWidget* m) {
+             return message(m) &&
+                    message(m)->text().startsWith(tmp.filePath(QStringLiteral("not-there")) +
+                                                  QStringLiteral("\nDirectory not found"));
+         }},
     };
     for (const Case& c : cases) {
         for (uint32_t ms : {0u, 15u}) {
@@ -1256,25 +1267,44 @@ TEST_F(KeyOrderOnX11, KeysAfterAMenuAndTheBoxItOpenedReachTheMenuBar)
 }
 
 // A report's Save by its access key, a name typed at once into the dialog
-// and Enter, Enter: the dialog takes the name, the save fails, and the
-// second Enter closes the box that says so.
+// and Enter, Enter: the dialog takes the name and says at once that no file
+// can be made there (whoever runs the test), and the second Enter closes
+// the box that says so; the dialog stays open with the name.
 TEST_F(KeyOrderOnX11, ANameTypedAfterSaveReachesTheDialogAndEnterTheBoxAfterIt)
 {
     desk.onFileDialog = [&](platform::CommonDialog& d, bool) { return real.ShowSave(d); };
     frmSaveZodiac* report = openSunSignReport();
     ASSERT_NE(report, nullptr);
     ASSERT_TRUE(focusOn(report->RTB));
-    // No file can be made there, whoever runs the test.
     const QString target = QStringLiteral("/proc/x.rtf");
+    QStringList boxes;
+    ShowWatch watch([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            boxes << box->text();
+    });
+    // Looked at in the dialog once the keys are done with, then closed.
+    QString named;
+    bool boxClosed = false, done = false;
+    NextModal next;
+    next.then([&](QWidget* dialog) {
+        boxClosed = QTest::qWaitFor([&] { return !boxes.isEmpty() && QApplication::activeModalWidget() == dialog; });
+        serverEventsHandled();
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            named = name->text();
+        closeModal(dialog);
+        done = true;
+    });
     altTap('s');
     typeAhead(target);
     tap(enter, 0);
     tap(enter, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.messages.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
     ASSERT_TRUE(settled());
-    ASSERT_EQ(desk.messages.size(), 1u);
-    EXPECT_TRUE(desk.messages[0].text.startsWith(QStringLiteral("The report could not be saved to \"%1\"").arg(target)))
-        << desk.messages[0].text.toStdString();
+    EXPECT_TRUE(boxClosed);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("/proc\nThis folder cannot be written to: "))) << boxes[0].toStdString();
+    EXPECT_EQ(named, target);
+    EXPECT_TRUE(desk.messages.empty());
 }
 
 // A window closed while a box its code opened waits (a refused key's box,

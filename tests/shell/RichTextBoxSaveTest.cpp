@@ -1,6 +1,8 @@
 #include "RichTextBox.h"
 #include "ReportFiles.h"
+#include "SaveTargets.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -84,5 +86,65 @@ TEST(RichTextBoxSave, WhatTheCodePageHoldsIsWrittenInItAndReadsTheSameInSimpleRe
             EXPECT_TRUE(text.contains(c.text)) << c.text.toStdString() << " in " << text.toStdString();
         }
         EXPECT_TRUE(html.contains(c.text)) << c.text.toStdString() << " in " << html.toStdString();
+    }
+}
+
+// A user may write a file it cannot give a new copy of: another user's file
+// in the user's folder, or its own of a group it is not in. Saved over, the
+// file keeps its owner, group and mode, and holds the new report whole.
+TEST(RichTextBoxSave, AFileTheUserMayWriteButNotGiveAwayKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give files to another user";
+    using savetargets::AsOtherUser;
+    struct Case {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"another user's file the user's group may write", 0, AsOtherUser::Gid, 0664},
+        {"the user's file of a group it is not in", AsOtherUser::Uid, 0, 0640},
+    };
+    QTemporaryDir dir;
+    // The user's own folder, which it may reach.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                      QFileDevice::ExeOther));
+    const QString folder = dir.filePath(QStringLiteral("users"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), AsOtherUser::Uid, AsOtherUser::Gid), 0);
+    RichTextBox box;
+    box.setText(QStringLiteral("The new report"));
+    const QString plain = dir.filePath(QStringLiteral("plain.rtf"));
+    ASSERT_TRUE(box.SaveFile(plain));
+    const QByteArray wanted = savetargets::fileBytes(plain);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + QStringLiteral("/report.rtf");
+        // Longer than the new one, which must not end in what is left of it.
+        ASSERT_TRUE(savetargets::writeBytes(path, QByteArray(64 * 1024, 'o')));
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chown(name.constData(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+
+        QString why;
+        bool saved = false;
+        {
+            AsOtherUser user;
+            saved = box.SaveFile(path, &why);
+        }
+        EXPECT_TRUE(saved) << why.toStdString();
+        EXPECT_EQ(savetargets::fileBytes(path), wanted);
+        EXPECT_TRUE(reportfiles::unrtfText(path).contains(QStringLiteral("The new report")));
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.owner);
+        EXPECT_EQ(st.st_gid, c.group);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("report.rtf")});
+        ASSERT_TRUE(QFile::remove(path));
     }
 }

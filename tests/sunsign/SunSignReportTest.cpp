@@ -212,6 +212,11 @@ TEST_F(SunSignReport, ALinkToAFileIsSavedThroughAndStays)
     savetargets::expectLinkSavedThrough(zodiacSave(desk, openReport()), desk, tmp.path(), QStringLiteral(".rtf"));
 }
 
+TEST_F(SunSignReport, AFileOfAnotherUserSavedOverKeepsItsOwnerGroupAndMode)
+{
+    savetargets::expectOwnerGroupAndModeKept(zodiacSave(desk, openReport()), desk, tmp.path(), QStringLiteral(".rtf"));
+}
+
 TEST_F(SunSignReport, FilesWithTheLongestNamesAreSavedOver)
 {
     savetargets::expectLongNamesSavedOver(zodiacSave(desk, openReport()), desk, tmp.path(), QStringLiteral(".rtf"));

@@ -4,19 +4,27 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <grp.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -111,26 +119,131 @@ inline void expectNoRegularFileRefused(const Save& save, FakeDesktop& desk, cons
     }
 }
 
-// A link to a regular file is saved through: the link stays, its target
-// gets what a save to a plain name gets.
+// A link is saved through and stays a link, whether its file is there yet
+// or not, its target read from the link's own folder, through a chain of
+// links too: the file at the end gets what a save to a plain name gets.
 inline void expectLinkSavedThrough(const Save& save, FakeDesktop& desk, const QString& dir,
                                    const QString& extension)
 {
     const QByteArray expected = plainSave(save, desk, dir + QStringLiteral("/plain") + extension);
     ASSERT_FALSE(expected.isEmpty());
-    const QString target = dir + QStringLiteral("/target") + extension;
-    const QString link = dir + QStringLiteral("/link") + extension;
-    ASSERT_TRUE(writeBytes(target, "what was there before"));
-    ASSERT_TRUE(QFile::link(target, link));
+    const QString there = dir + QStringLiteral("/there");
+    ASSERT_TRUE(QDir().mkdir(there));
+    struct Link {
+        const char* name;
+        QString link;
+        QStringList chain; // what each link holds, from the one saved to
+        QString file;      // where the save goes
+        bool fileThere;
+    };
+    const Link links[] = {
+        {"a link to a file", dir + QStringLiteral("/link") + extension, {there + QStringLiteral("/old") + extension},
+         there + QStringLiteral("/old") + extension, true},
+        {"a link to a file not there yet", dir + QStringLiteral("/new") + extension,
+         {there + QStringLiteral("/new") + extension}, there + QStringLiteral("/new") + extension, false},
+        {"a relative link to a file not there yet", dir + QStringLiteral("/relative") + extension,
+         {QStringLiteral("there/relative") + extension}, there + QStringLiteral("/relative") + extension, false},
+        {"a chain of links to a file not there yet", dir + QStringLiteral("/chain") + extension,
+         {QStringLiteral("there/middle") + extension, QStringLiteral("../end") + extension},
+         dir + QStringLiteral("/end") + extension, false},
+    };
+    for (const Link& l : links) {
+        SCOPED_TRACE(l.name);
+        if (l.fileThere) {
+            ASSERT_TRUE(writeBytes(l.file, "what was there before"));
+        }
+        // Each link of the chain, and what it holds.
+        std::vector<std::pair<QString, QString>> chain;
+        QString at = l.link;
+        for (const QString& to : l.chain) {
+            chain.emplace_back(at, to);
+            ASSERT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(at).constData()), 0);
+            at = to.startsWith(QLatin1Char('/')) ? to : QFileInfo(at).absolutePath() + QLatin1Char('/') + to;
+        }
+
+        desk.messages.clear();
+        save(l.link);
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        for (const auto& [link, to] : chain) {
+            char held[4096];
+            const ssize_t n = ::readlink(QFile::encodeName(link).constData(), held, sizeof held);
+            ASSERT_GT(n, 0) << link.toStdString() << " is no longer a link";
+            EXPECT_EQ(QByteArray(held, n), QFile::encodeName(to));
+        }
+        struct stat st {};
+        ASSERT_TRUE(lstatOf(l.file, st)) << l.file.toStdString() << " was not written";
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(fileBytes(l.file), expected);
+    }
+}
+
+// Acts as another user, nobody's ids and group alone, while it lives where
+// the tests run as root, so that the system refuses what it refuses a user;
+// everything is given back after. Elsewhere it changes nothing.
+class AsOtherUser {
+public:
+    static constexpr uid_t Uid = 65534;
+    static constexpr gid_t Gid = 65534;
+
+    AsOtherUser()
+    {
+        if (::geteuid() != 0)
+            return;
+        groups_.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
+        groups_.resize(static_cast<std::size_t>(::getgroups(static_cast<int>(groups_.size()), groups_.data())));
+        gid_ = ::getegid();
+        dumpable_ = ::prctl(PR_GET_DUMPABLE);
+        active_ = true;
+        const gid_t only = Gid;
+        if (::setgroups(1, &only) != 0 || ::setresgid(-1, Gid, -1) != 0 || ::setresuid(-1, Uid, -1) != 0)
+            ADD_FAILURE() << "could not act as another user: " << std::strerror(errno);
+    }
+    ~AsOtherUser()
+    {
+        if (!active_)
+            return;
+        // Without its ids the process is another program: nothing after
+        // could be trusted.
+        if (::setresuid(-1, 0, -1) != 0 || ::setresgid(-1, gid_, -1) != 0 ||
+            ::setgroups(groups_.size(), groups_.data()) != 0 || ::prctl(PR_SET_DUMPABLE, dumpable_) != 0) {
+            std::perror("giving back the ids");
+            std::abort();
+        }
+    }
+    AsOtherUser(const AsOtherUser&) = delete;
+    AsOtherUser& operator=(const AsOtherUser&) = delete;
+
+private:
+    std::vector<gid_t> groups_;
+    gid_t gid_ = 0;
+    int dumpable_ = 1;
+    bool active_ = false;
+};
+
+// A file of another user and group, mode 640, saved over as root, keeps
+// its owner, group and mode, and holds what a save to a plain name writes.
+inline void expectOwnerGroupAndModeKept(const Save& save, FakeDesktop& desk, const QString& dir,
+                                        const QString& extension)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const QByteArray expected = plainSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    ASSERT_FALSE(expected.isEmpty());
+    const QString path = dir + QStringLiteral("/theirs") + extension;
+    ASSERT_TRUE(writeBytes(path, "an older file of another user"));
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chown(name.constData(), AsOtherUser::Uid, AsOtherUser::Gid), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
 
     desk.messages.clear();
-    save(link);
-    EXPECT_TRUE(desk.messages.empty());
+    save(path);
+    EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+    EXPECT_EQ(fileBytes(path), expected);
     struct stat st {};
-    ASSERT_TRUE(lstatOf(link, st));
-    EXPECT_TRUE(S_ISLNK(st.st_mode));
-    EXPECT_EQ(QFile::symLinkTarget(link).toStdString(), target.toStdString());
-    EXPECT_EQ(fileBytes(target), expected);
+    ASSERT_TRUE(lstatOf(path, st));
+    EXPECT_EQ(st.st_uid, AsOtherUser::Uid);
+    EXPECT_EQ(st.st_gid, AsOtherUser::Gid);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 // Files whose names are 200 bytes long up to the longest a folder takes
