@@ -149,16 +149,14 @@ public:
             // The keys follow the pointer while no window has them (a box
             // just closed, the window manager yet to hand them on): in one
             // of the program's windows they are the program's, though no
-            // window of it has them yet.
-            if (static_cast<xcb_focus_in_event_t*>(message)->detail == XCB_NOTIFY_DETAIL_POINTER) {
-                if (kind == XCB_FOCUS_IN)
-                    told_.reset();
-                here = kind == XCB_FOCUS_IN;
-                return false;
-            }
-            if (kind == XCB_FOCUS_IN)
+            // window of it has them, and nothing passes between windows.
+            const bool followingThePointer =
+                static_cast<xcb_focus_in_event_t*>(message)->detail == XCB_NOTIFY_DETAIL_POINTER;
+            if (kind == XCB_FOCUS_IN && followingThePointer)
+                told_.reset();
+            else if (kind == XCB_FOCUS_IN)
                 came();
-            else
+            else if (!followingThePointer)
                 tell({KeyMove::KeysLeft, 0, {}, false});
             here = kind == XCB_FOCUS_IN;
             return false;
@@ -237,8 +235,8 @@ private:
     uint8_t xinput_ = 0;
     std::bitset<256> told_; // a raw press came, its key's press has not
     std::bitset<256> down_; // as the key events tell, since the keys came
-    bool rawAsked_ = false; // whether raw presses still come, since the last
-    bool rawLost_ = false;  // they do not
+    bool rawAsked_ = false; // the server was asked whether raw presses come, since the last one
+    bool rawLost_ = false;  // its answer: they do not
 };
 #endif
 
