@@ -348,8 +348,11 @@ TEST_P(MisbehavingService, PrintEndsInOneBoxThatSaysWhyWithinTheLimit)
     EXPECT_EQ(printing->messages[0].text.toStdString(), m.said);
     EXPECT_EQ(printing->messages[0].icon, platform::MsgIcon::Critical);
     EXPECT_LE(boxAfterMs.at(0), m.limit.count());
-    // The program lets go of the service, and says nothing more.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return misbehaving->openConnections() == 0; }, 5000));
+    // The program lets go of the service, and says nothing more. A job the
+    // service made is cancelled on a connection of its own, opened once
+    // the job's is closed.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return misbehaving->openConnections() == 0 && misbehaving->cancelled() == m.cancelled; }, 5000));
     EXPECT_TRUE(testwait::postedEventsHandled());
     EXPECT_EQ(printing->messages.size(), 1u);
     EXPECT_EQ(misbehaving->cancelled(), m.cancelled);
