@@ -58,8 +58,9 @@ platform::KeyVerdict HeldKeys::judge(const platform::KeyAsked& k, QWidget* windo
     }
     // Where every key going down is told, a press not told of is a repeat:
     // of a key held into the program, whatever was read of the keys down.
-    bool repeat = pressesTold_ || k.marked;
-    if (key)
+    // Where the window system marks its repeats itself, no other press is one.
+    bool repeat = presses_ == platform::KeyMove::Told || k.marked;
+    if (key && presses_ != platform::KeyMove::Marked)
         repeat = key->state == Key::Down ||
                  (key->state == Key::Up && (repeat || (k.time != 0 && k.time == key->since)));
     if (repeat) {
@@ -90,7 +91,7 @@ void HeldKeys::moved(const platform::KeyMove& m)
             k.passed = true;
         return;
     case KeyMove::KeysCame: {
-        pressesTold_ = m.pressesTold;
+        presses_ = m.presses;
         std::vector<Key> came;
         for (quint32 code : m.downNow.value_or(std::vector<quint32>{})) {
             const auto it = find(code);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InputGate.h"
+#include "KeyWatch.h"
 
 #include <QPointer>
 
@@ -9,21 +10,18 @@
 class QWidget;
 class QWindow;
 
-namespace platform {
-struct KeyMove;
-}
-
 // A key held down acts once, in the window it went down in. Judged once for
 // each key the window system sends (InputGate.h), in the order typed, with
 // what the window system tells of the keys (KeyWatch.h) in its turn:
 // - a press of a key that the window system has just told went down is
 //   fresh and always acts; where it tells every key going down, no other
-//   press is; elsewhere so is one of a key up, or that the rule knows
-//   nothing of, unless it is marked as a repeat;
-// - a press of a key down is a repeat, and so is one of a key up that is
-//   marked as one or of the very millisecond its key came up (the server met
-//   the release, or sent the repeat as a release and a press); a release
-//   marked as a repeat is half of one and leaves the key down;
+//   press is; where it marks every repeat itself (natively on Wayland),
+//   every press it does not mark is; elsewhere so is one of a key up, or
+//   that the rule knows nothing of, unless it is marked as a repeat;
+// - elsewhere a press of a key down is a repeat, and so is one of a key up
+//   that is marked as one or of the very millisecond its key came up (the
+//   server met the release, or sent the repeat as a release and a press); a
+//   release marked as a repeat is half of one and leaves the key down;
 // - a repeat and a release act only in the window the key's press acted in,
 //   nowhere once that is gone; a repeat starts no shortcut (ApplicationKeys);
 // - a key down as the keys come to the program, or as they pass between its
@@ -49,7 +47,7 @@ private:
     std::vector<Key>::iterator find(quint32 id);
 
     std::vector<Key> keys_;
-    bool pressesTold_ = false; // the window system tells every key going down
+    platform::KeyMove::Presses presses_ = platform::KeyMove::Guessed;
 };
 
 // The window a key sent to the window to acts in: the program's window that

@@ -113,6 +113,7 @@ public:
     }
 
     QWindow* keysWindow(QWindow* meantFor) const { return keysWindow_(meantFor); }
+    quint32 time() const { return time_; }
 
 protected:
     bool event(QEvent* e) override
@@ -168,6 +169,8 @@ private:
             static_cast<StepEvent*>(e)->step();
             return true;
         }
+        if (e->type != WSI::Close)
+            time_ = quint32(static_cast<const WSI::UserEvent*>(e)->timestamp);
         if (e->type == WSI::Key && !handOnKey(static_cast<WSI::KeyEvent*>(e)))
             return true;
         return QWindowSystemEventHandler::sendEvent(e);
@@ -204,6 +207,7 @@ private:
     std::function<QWindow*(QWindow*)> keysWindow_;
     bool busy_ = false;    // input is handed on and its turn has not ended
     bool passing_ = false; // composed text handed on now
+    quint32 time_ = 0;     // of the input handed on last
     std::deque<std::unique_ptr<WSI::WindowSystemEvent>> waiting_;
 };
 
@@ -229,6 +233,11 @@ void inTurn(std::function<void()> step)
 QWindow* keysWindow(QWindow* meantFor)
 {
     return gate ? gate->keysWindow(meantFor) : meantFor;
+}
+
+quint32 inputTime()
+{
+    return gate ? gate->time() : 0;
 }
 
 } // namespace platform

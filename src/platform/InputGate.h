@@ -45,4 +45,8 @@ void inTurn(std::function<void()> step);
 // The window a key meant for meantFor goes to (null: a window that is gone).
 QWindow* keysWindow(QWindow* meantFor);
 
+// The window system's time of the key, click or wheel turn handed on last:
+// what the program does now was started by it. 0 before any.
+quint32 inputTime();
+
 } // namespace platform

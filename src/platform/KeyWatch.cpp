@@ -114,8 +114,10 @@ public:
         stampReleases_ = requestDetectableAutoRepeat(c);
         xinput_ = selectRawPresses(c);
         QCoreApplication::instance()->installNativeEventFilter(this);
-        if (QGuiApplication::focusWindow())
+        if (QWindow* w = QGuiApplication::focusWindow()) {
             came();
+            handOnAsItCloses(w);
+        }
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -146,19 +148,32 @@ public:
         // included: the server sends both at once when the keys pass between
         // two of its windows.
         if ((kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) && !sentByAClient) {
-            // The keys follow the pointer while no window has them (a box
-            // just closed, the window manager yet to hand them on): in one
-            // of the program's windows they are the program's, though no
-            // window of it has them, and nothing passes between windows.
-            const bool followingThePointer =
-                static_cast<xcb_focus_in_event_t*>(message)->detail == XCB_NOTIFY_DETAIL_POINTER;
-            if (kind == XCB_FOCUS_IN && followingThePointer)
-                told_.reset();
-            else if (kind == XCB_FOCUS_IN)
+            const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+            if (kind == XCB_FOCUS_OUT) {
+                left();
+                return false;
+            }
+            // With no window to go to (the focus on the root or following
+            // the pointer) the keys go where the pointer is: they come and
+            // go with it from now on.
+            followPointer_ = focus->detail == XCB_NOTIFY_DETAIL_POINTER;
+            came();
+            handOnAsItCloses(liveWindow(focus->event));
+            return false;
+        }
+        // While the keys follow the pointer, it brings them in and out of the
+        // program's windows: the focus flag says they follow it here.
+        if ((kind == XCB_ENTER_NOTIFY || kind == XCB_LEAVE_NOTIFY) && !sentByAClient) {
+            const auto* crossing = static_cast<const xcb_enter_notify_event_t*>(message);
+            const bool keysFollow = (crossing->same_screen_focus & focusFlag) &&
+                                    crossing->mode == XCB_NOTIFY_MODE_NORMAL &&
+                                    crossing->detail != XCB_NOTIFY_DETAIL_INFERIOR;
+            if (keysFollow && kind == XCB_ENTER_NOTIFY && !here) {
+                followPointer_ = true;
                 came();
-            else if (!followingThePointer)
-                tell({KeyMove::KeysLeft, 0, {}, false});
-            here = kind == XCB_FOCUS_IN;
+            } else if (keysFollow && kind == XCB_LEAVE_NOTIFY && here && followPointer_) {
+                left();
+            }
             return false;
         }
         if (kind != XCB_GE_GENERIC || !xinput_)
@@ -170,7 +185,7 @@ public:
         // A key typed into another program is none of this one's business.
         if (here) {
             told_[raw->detail] = true;
-            tell({KeyMove::Down, raw->detail, {}, false});
+            tell({KeyMove::Down, raw->detail, {}, {}});
         }
         return true; // asked for by the watch only
     }
@@ -178,12 +193,48 @@ public:
 private:
     void came()
     {
+        here = true;
         told_.reset();
         std::vector<quint32> down = keysDown(c_);
         down_.reset();
         for (quint32 code : down)
             down_[code] = true;
-        tell({KeyMove::KeysCame, 0, std::move(down), xinput_ != 0});
+        tell({KeyMove::KeysCame, 0, std::move(down), xinput_ ? KeyMove::Told : KeyMove::Guessed});
+    }
+
+    void left()
+    {
+        here = false;
+        tell({KeyMove::KeysLeft, 0, {}, {}});
+    }
+
+    // A window that goes while it has the keys hands them to the window it
+    // was opened over itself, before it is unmapped. Left to the window
+    // manager, they would pass through a window of its own or follow the
+    // pointer for a moment, and the keys typed then go astray. Stamped with
+    // the time of the input that closed it, so the server refuses it should
+    // the keys have moved on since; asked only while that window still has
+    // them, so they are never taken from another program.
+    void handOnAsItCloses(QWindow* w)
+    {
+        if (w)
+            connect(w, &QWindow::visibleChanged, this, &X11Watch::visibilityChanged, Qt::UniqueConnection);
+    }
+
+    void visibilityChanged(bool visible)
+    {
+        auto* closing = qobject_cast<QWindow*>(sender());
+        QWindow* to = closing ? closing->transientParent() : nullptr;
+        const quint32 time = inputTime();
+        if (visible || !to || !closing->handle() || !to->isVisible() || !to->handle() || time == XCB_CURRENT_TIME)
+            return;
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        const bool has = focus && focus->focus == xcb_window_t(closing->winId());
+        free(focus);
+        if (!has)
+            return;
+        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(to->winId()), time);
+        xcb_flush(c_);
     }
 
     // A press the server told of no raw press for is a held key's repeat.
@@ -208,7 +259,7 @@ private:
                 selectRawPresses(c_);
         }
         if (rawLost_)
-            tell({KeyMove::Down, code, {}, false});
+            tell({KeyMove::Down, code, {}, {}});
     }
 
     bool rawPressesSelected()
@@ -237,6 +288,8 @@ private:
     std::bitset<256> down_; // as the key events tell, since the keys came
     bool rawAsked_ = false; // the server was asked whether raw presses come, since the last one
     bool rawLost_ = false;  // its answer: they do not
+    bool followPointer_ = false; // the keys came following the pointer
+    static constexpr uint8_t focusFlag = 0x01; // of a crossing's same_screen_focus
 };
 #endif
 
@@ -252,9 +305,16 @@ void watchKeys(QObject* owner, std::function<void(const KeyMove&)> seen)
         return;
     }
 #endif
-    auto tell = [seen](Qt::ApplicationState s) {
+    // A Wayland desktop's programs make their repeats themselves, and Qt
+    // marks them; the offscreen platform's keys come from tests playing an X
+    // server.
+    const auto presses = QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? KeyMove::Marked
+                                                                                               : KeyMove::Guessed;
+    auto tell = [seen, presses](Qt::ApplicationState s) {
         here = s == Qt::ApplicationActive;
-        inTurn([seen, s] { seen({s == Qt::ApplicationActive ? KeyMove::KeysCame : KeyMove::KeysLeft, 0, {}, false}); });
+        inTurn([seen, s, presses] {
+            seen(s == Qt::ApplicationActive ? KeyMove{KeyMove::KeysCame, 0, {}, presses} : KeyMove{KeyMove::KeysLeft, 0, {}, {}});
+        });
     };
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, owner, tell);
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)

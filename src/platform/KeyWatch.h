@@ -21,8 +21,13 @@ struct KeyMove {
     quint32 scanCode = 0; // Down: as the key's events carry it
     // KeysCame: the keys down as they came, where the window system tells.
     std::optional<std::vector<quint32>> downNow;
-    // KeysCame: every key going down while the program has the keys is told.
-    bool pressesTold = false;
+    // KeysCame: how a fresh press is told from a held key's repeat.
+    enum Presses {
+        Guessed, // from the keys down and the repeats marked as such
+        Told,    // every key going down while the program has the keys is told
+        Marked,  // the window system marks every repeat itself
+    };
+    Presses presses = Guessed;
 };
 
 // Tells seen, from now on and as long as owner lives, each move in its turn
@@ -36,10 +41,12 @@ struct KeyMove {
 // the keys come are read from the server; every key going down while the
 // program has the keys is told (XInput 2's raw key events, never sent for a
 // repeat), so a press the server took is fresh whatever was known before.
-// Focus events another client sends count for nothing. A key sent to one of
-// the program's windows that is gone by the time it is read goes to the
-// window keysWindow() names. Elsewhere only the keys coming and leaving are
-// told, with no keys down.
+// Where no window has the keys and they follow the pointer, they come and
+// leave with it. Focus events another client sends count for nothing. A key
+// sent to one of the program's windows that is gone by the time it is read
+// goes to the window keysWindow() names. A window that goes while it has the
+// keys hands them to the window it was opened over itself. Elsewhere only
+// the keys coming and leaving are told, with no keys down.
 void watchKeys(QObject* owner, std::function<void(const KeyMove&)> seen);
 
 // Whether a window of the program has the keys, as the window system last

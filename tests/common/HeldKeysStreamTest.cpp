@@ -27,7 +27,7 @@ protected:
     HeldKeys keys;
     std::unique_ptr<QWidget> windowA = std::make_unique<QWidget>(), windowB = std::make_unique<QWidget>();
 
-    void SetUp() override { keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{}, false}); }
+    void SetUp() override { keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{}, {}}); }
 
     std::string key(bool press, QWidget* in, quint32 time, bool marked = false, quint32 code = Enter)
     {
@@ -36,7 +36,7 @@ protected:
     }
     std::string press(QWidget* in, quint32 time, bool marked = false) { return key(true, in, time, marked); }
     std::string release(QWidget* in, quint32 time, bool marked = false) { return key(false, in, time, marked); }
-    void told(quint32 code = Enter) { keys.moved({KeyMove::Down, code, {}, false}); }
+    void told(quint32 code = Enter) { keys.moved({KeyMove::Down, code, {}, {}}); }
 };
 
 } // namespace
@@ -92,7 +92,7 @@ TEST_F(HeldKeysStream, APressTheWindowSystemToldOfIsFresh)
 // down after the keys came is fresh though it was down as they came.
 TEST_F(HeldKeysStream, AKeyHeldIntoTheProgramActsNowhereUntilPressedAnew)
 {
-    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{Enter, A}, false});
+    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{Enter, A}, {}});
     EXPECT_EQ(press(windowA.get(), 600), Nowhere);
     EXPECT_EQ(press(windowA.get(), 633), Nowhere);
     EXPECT_EQ(release(windowA.get(), 700), Nowhere);
@@ -103,7 +103,7 @@ TEST_F(HeldKeysStream, AKeyHeldIntoTheProgramActsNowhereUntilPressedAnew)
     // Where every key going down is told, one that is not is held in, though
     // the keys read down as the keys came missed it (a Wayland desktop's X
     // server tells it a moment late).
-    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{}, true});
+    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{}, KeyMove::Told});
     EXPECT_EQ(press(windowA.get(), 2000), Nowhere);
     EXPECT_EQ(press(windowA.get(), 2033), Nowhere);
     EXPECT_EQ(release(windowA.get(), 2100), Fresh);
@@ -118,13 +118,13 @@ TEST_F(HeldKeysStream, AKeyHeldIntoTheProgramActsNowhereUntilPressedAnew)
 TEST_F(HeldKeysStream, NothingOfTheKeysOutlivesTheKeysLeavingButThatOneIsDown)
 {
     EXPECT_EQ(press(windowA.get(), 100), Fresh);
-    keys.moved({KeyMove::KeysLeft, 0, {}, false});
+    keys.moved({KeyMove::KeysLeft, 0, {}, {}});
     EXPECT_EQ(press(windowA.get(), 400), Nowhere);
-    keys.moved({KeyMove::KeysCame, 0, {}, false});
+    keys.moved({KeyMove::KeysCame, 0, {}, {}});
     EXPECT_EQ(press(windowA.get(), 500), Fresh);
     EXPECT_EQ(release(windowA.get(), 550), Fresh);
-    keys.moved({KeyMove::KeysLeft, 0, {}, false});
-    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{}, false});
+    keys.moved({KeyMove::KeysLeft, 0, {}, {}});
+    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{}, {}});
     EXPECT_EQ(press(windowA.get(), 550), Fresh); // its release is forgotten
 }
 
@@ -136,9 +136,9 @@ TEST_F(HeldKeysStream, NothingOfTheKeysOutlivesTheKeysLeavingButThatOneIsDown)
 TEST_F(HeldKeysStream, AKeyPressedAsTheKeysPassComesUpWhereItWentDown)
 {
     EXPECT_EQ(press(windowA.get(), 100), Fresh);
-    keys.moved({KeyMove::KeysLeft, 0, {}, false});
+    keys.moved({KeyMove::KeysLeft, 0, {}, {}});
     EXPECT_EQ(press(windowA.get(), 400), Nowhere);
-    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{Enter, A}, true});
+    keys.moved({KeyMove::KeysCame, 0, std::vector<quint32>{Enter, A}, KeyMove::Told});
     EXPECT_EQ(press(windowA.get(), 433), Nowhere);
     EXPECT_EQ(release(windowA.get(), 450), Fresh);
     EXPECT_EQ(key(false, windowA.get(), 460, false, A), Nowhere);
@@ -157,6 +157,23 @@ TEST_F(HeldKeysStream, AKeyWhoseWindowIsGoneActsNowhereUntilLetGo)
     EXPECT_EQ(press(windowB.get(), 400), Nowhere);
     EXPECT_EQ(release(windowB.get(), 460), Nowhere);
     EXPECT_EQ(press(windowB.get(), 900), Fresh);
+}
+
+// Where the window system marks every repeat itself (natively on Wayland),
+// a press it does not mark is fresh: a key whose release went to another
+// program (Escape closed a box and the keys went elsewhere) acts when
+// pressed anew, and so does a press of the millisecond its key came up.
+TEST_F(HeldKeysStream, WhereRepeatsAreMarkedAPressNotMarkedIsFresh)
+{
+    keys.moved({KeyMove::KeysCame, 0, std::nullopt, KeyMove::Marked});
+    auto box = std::make_unique<QWidget>();
+    EXPECT_EQ(press(box.get(), 100), Fresh);
+    box.reset();
+    EXPECT_EQ(press(windowA.get(), 900), Fresh);
+    EXPECT_EQ(press(windowA.get(), 1150, true), Repeat);
+    EXPECT_EQ(press(windowB.get(), 1183, true), Nowhere);
+    EXPECT_EQ(release(windowA.get(), 1200), Fresh);
+    EXPECT_EQ(press(windowA.get(), 1200), Fresh);
 }
 
 // A key the rule knows nothing of, with no scan code (no window system sent

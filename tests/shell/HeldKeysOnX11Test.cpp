@@ -205,6 +205,20 @@ public:
     }
     ~OtherProgram() { xcb_disconnect(c_); }
 
+    // True once its window is on screen and the pointer has been moved onto it.
+    bool pointerOn()
+    {
+        xcb_connection_t* c = connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        return QTest::qWaitFor([&] {
+            xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, 0, root, 20, 20, 0);
+            xcb_query_pointer_reply_t* p = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+            const bool on = p && p->child == window_;
+            free(p);
+            return on;
+        });
+    }
+
     // True once it holds the keyboard, whichever window has the keys.
     bool grabKeyboard()
     {
@@ -1395,11 +1409,12 @@ void forgeFocusOut(QWidget* w)
 
 // A window manager as far as the keys go, on a connection of its own, for as
 // long as it lives: the program asks it to make a window active and it does,
-// but only after a while, as one on a busy machine does. Meanwhile, once the
-// window that had the keys goes, they follow the pointer (the focus reverts
-// to the pointer's root). The program asks it only where the server's root
-// window said a window manager makes windows active as the program started
-// (announceWindowManager).
+// but only after a while, as one on a busy machine does. Meanwhile, should
+// the keys fall back to the root (the window that had them went without
+// handing them on), it puts them on a window of its own at once, as a real
+// one does, and the keys typed then reach no program. The program asks it
+// only where the server's root window said a window manager makes windows
+// active as the program started (announceWindowManager).
 class SlowWindowManager {
 public:
     explicit SlowWindowManager(int delayMs) : c_(xcb_connect(nullptr, nullptr)), delayMs_(delayMs)
@@ -1407,10 +1422,16 @@ public:
         if (xcb_connection_has_error(c_))
             return;
         activeWindow_ = atom(c_, "_NET_ACTIVE_WINDOW");
-        // The program's requests come to the root window.
-        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_change_window_attributes(c_, xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root, XCB_CW_EVENT_MASK,
-                                     &mask);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        // The program's requests and the keys falling back come to the root window.
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE;
+        xcb_change_window_attributes(c_, screen->root, XCB_CW_EVENT_MASK, &mask);
+        own_ = xcb_generate_id(c_);
+        const uint32_t overrideRedirect = 1;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, own_, screen->root, -10, -10, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_OVERRIDE_REDIRECT,
+                          &overrideRedirect);
+        xcb_map_window(c_, own_);
         xcb_flush(c_);
         QObject::connect(&poll_, &QTimer::timeout, [this] { readRequests(); });
         poll_.start(1);
@@ -1447,7 +1468,9 @@ public:
         return has;
     }
 
+    xcb_window_t window() const { return own_; }
     int activations = 0; // windows it was asked to make active
+    int fallbacks = 0;   // times it took the keys itself
 
 private:
     static xcb_atom_t atom(xcb_connection_t* c, const char* name)
@@ -1461,14 +1484,19 @@ private:
     void readRequests()
     {
         while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            const uint8_t kind = e->response_type & ~0x80;
             const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
-            if ((e->response_type & ~0x80) == XCB_CLIENT_MESSAGE && m->type == activeWindow_) {
+            if (kind == XCB_CLIENT_MESSAGE && m->type == activeWindow_) {
                 ++activations;
                 const xcb_window_t w = m->window;
                 QTimer::singleShot(delayMs_, &poll_, [this, w] {
                     xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, w, XCB_CURRENT_TIME);
                     xcb_flush(c_);
                 });
+            } else if (kind == XCB_FOCUS_IN && !(e->response_type & 0x80)) {
+                ++fallbacks;
+                xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, own_, XCB_CURRENT_TIME);
+                xcb_flush(c_);
             }
             free(e);
         }
@@ -1477,6 +1505,7 @@ private:
     xcb_connection_t* c_;
     int delayMs_;
     xcb_atom_t activeWindow_ = 0;
+    xcb_window_t own_ = 0;
     QTimer poll_;
 };
 
@@ -1593,6 +1622,66 @@ TEST_F(InputOrderOnX11, AFocusChangeAnotherProgramMakesUpLeavesTheKeysActing)
         << zodiac->txtNameM->text().toStdString();
 }
 
+// With no window manager the keys may be on no window and follow the pointer
+// (the focus on the pointer's root): they come to the program as the pointer
+// does and leave with it, and leave as another program takes them. A key
+// held down in another program meanwhile acts nowhere here, its repeats nor
+// its release; pressed anew it acts once.
+TEST_F(HeldKeysOnX11, WhileTheKeysFollowThePointerAKeyHeldInAnotherProgramActsNowhere)
+{
+    const xcb_keycode_t x = keyCodeOf('x');
+    ASSERT_NE(x, 0);
+    QLineEdit* name = input->txtMName;
+    struct Way {
+        const char* name;
+        // Holds x down in the other program, and brings the keys back to the
+        // name box with x still held there.
+        std::function<void(OtherProgram&)> holdThere;
+    };
+    const Way ways[] = {
+        {"pressed here, let go and held down in a program that took the keys, which then went",
+         [&](OtherProgram& other) {
+             fakeKey(XCB_KEY_PRESS, x);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return name->text().startsWith(QStringLiteral("ax")); }));
+             ASSERT_TRUE(other.takeKeys());
+             ASSERT_TRUE(serverEventsHandled());
+             name->setText(QStringLiteral("a"));
+             fakeKey(XCB_KEY_RELEASE, x);
+             fakeKey(XCB_KEY_PRESS, x);
+         }},
+        {"held down with the pointer on another program, the pointer then brought back",
+         [&](OtherProgram& other) {
+             ASSERT_TRUE(other.pointerOn());
+             fakeKey(XCB_KEY_PRESS, x);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(focusOn(name));
+        name->setText(QStringLiteral("a"));
+        xcb_connection_t* c = connection();
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+        fakePointerTo(name);
+        ASSERT_TRUE(serverEventsHandled());
+        {
+            OtherProgram other;
+            way.holdThere(other);
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(serverEventsHandled());
+        } // its window goes, and the keys follow the pointer
+        fakePointerTo(name);
+        QTest::qWait(600); // the server repeats x into the name box
+        fakeKey(XCB_KEY_RELEASE, x);
+        ASSERT_TRUE(serverEventsHandled());
+        EXPECT_EQ(name->text(), QStringLiteral("a"));
+        tap(x, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return name->text() == QStringLiteral("ax"); }))
+            << name->text().toStdString();
+        ASSERT_TRUE(keysBackTo(&mdi()));
+    }
+}
+
 const bool announceWindowManager = SlowWindowManager::announce();
 
 // The same, with a window manager that hands the keys on slowly.
@@ -1607,12 +1696,6 @@ protected:
         free(focus);
         return on;
     }
-    // No window has the keys: they go to the window under the pointer.
-    static bool keysFollowThePointer()
-    {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
-        return keysOn() == XCB_INPUT_FOCUS_POINTER_ROOT || keysOn() == root;
-    }
 
     void SetUp() override
     {
@@ -1624,12 +1707,13 @@ protected:
     SlowWindowManager wm{400};
 };
 
-// A box closed by its Enter: the keys follow the pointer into the window
-// under it until the window manager hands them on a moment later. Letters
-// typed in between land where the box sent the user, whether the box came
-// from a click or an access key, and whether the program reads them at once
-// or after a busy moment.
-TEST_F(UnderAWindowManagerOnX11, KeysTypedAsABoxClosesActBeforeTheWindowManagerHandsTheKeysOn)
+// A box closed by its Enter hands the keys back to the window under it
+// itself: the window manager, slow to do it, never takes them meanwhile.
+// Letters typed in one burst with the Enter, or once the box is gone, land
+// where the box sent the user, whether the box came from a click or an
+// access key, and whether the program reads them at once or after a busy
+// moment.
+TEST_F(UnderAWindowManagerOnX11, KeysTypedAsABoxClosesLandWhereTheBoxSentTheUser)
 {
     struct Way {
         const char* name;
@@ -1644,35 +1728,51 @@ TEST_F(UnderAWindowManagerOnX11, KeysTypedAsABoxClosesActBeforeTheWindowManagerH
         {"the check's access key", QString(), [this] { altTap('z'); }, QStringLiteral("Please Enter Your Name"),
          &frmMainZodiac::txtNameM},
     };
+    const xcb_window_t mainWindow = xcb_window_t(mdi().winId());
     for (const Way& way : ways) {
-        for (bool busy : {false, true}) {
-            SCOPED_TRACE(std::string(way.name) + (busy ? ", busy" : ", quiet"));
-            zodiac->txtNameM->setText(way.first);
-            zodiac->txtNameF->clear();
-            desk.messages.clear();
-            ASSERT_TRUE(focusOn(zodiac->txtNameM));
-            fakePointerTo(zodiac->txtNameF);
-            const int activations = wm.activations;
-            NextModal box;
-            box.then([&](QWidget* b) {
-                // Once the window manager has given it the keys.
-                if (QTest::qWaitFor([&] { return keysOn() == xcb_window_t(b->winId()); }))
-                    tap(enter, 0);
-            });
-            way.check();
-            // The box is gone and the keys follow the pointer.
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                return !desk.messages.empty() && !QApplication::activeModalWidget() && keysFollowThePointer();
-            }));
-            burst(busy, [] { typeAhead(QStringLiteral("xyz")); });
-            QLineEdit* sentTo = zodiac->*way.sentTo;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return sentTo->text() == QStringLiteral("xyz"); }))
-                << sentTo->text().toStdString();
-            ASSERT_TRUE(settled());
-            EXPECT_GT(wm.activations, activations) << "the box was made active without the window manager";
-            ASSERT_EQ(desk.messages.size(), 1u);
-            EXPECT_EQ(desk.messages[0].text, way.message);
-            EXPECT_EQ(sentTo->text(), QStringLiteral("xyz"));
+        for (bool inOneBurst : {true, false}) {
+            for (bool busy : {false, true}) {
+                SCOPED_TRACE(std::string(way.name) + (inOneBurst ? ", with the Enter" : ", after the box") +
+                             (busy ? ", busy" : ", quiet"));
+                zodiac->txtNameM->setText(way.first);
+                zodiac->txtNameF->clear();
+                desk.messages.clear();
+                ASSERT_TRUE(focusOn(zodiac->txtNameM));
+                fakePointerTo(zodiac->txtNameF);
+                ASSERT_TRUE(serverEventsHandled());
+                QTest::qWait(20); // the window manager has read what came before
+                const int activations = wm.activations, fallbacks = wm.fallbacks;
+                NextModal box;
+                box.then([&](QWidget* b) {
+                    // Once the window manager has given it the keys.
+                    if (!QTest::qWaitFor([&] { return keysOn() == xcb_window_t(b->winId()); }))
+                        return;
+                    burst(busy, [&] {
+                        tap(enter, 0);
+                        if (inOneBurst)
+                            typeAhead(QStringLiteral("xyz"));
+                    });
+                });
+                way.check();
+                if (!inOneBurst) {
+                    // The box is gone and the keys are on the window under it,
+                    // or on the window manager's.
+                    ASSERT_TRUE(QTest::qWaitFor([&] {
+                        return !desk.messages.empty() && !QApplication::activeModalWidget() &&
+                               (keysOn() == mainWindow || keysOn() == wm.window());
+                    }));
+                    burst(busy, [] { typeAhead(QStringLiteral("xyz")); });
+                }
+                QLineEdit* sentTo = zodiac->*way.sentTo;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return sentTo->text() == QStringLiteral("xyz"); }))
+                    << sentTo->text().toStdString();
+                ASSERT_TRUE(settled());
+                EXPECT_GT(wm.activations, activations) << "the box was made active without the window manager";
+                EXPECT_EQ(wm.fallbacks, fallbacks) << "the keys fell back to the window manager";
+                ASSERT_EQ(desk.messages.size(), 1u);
+                EXPECT_EQ(desk.messages[0].text, way.message);
+                EXPECT_EQ(sentTo->text(), QStringLiteral("xyz"));
+            }
         }
     }
 }
