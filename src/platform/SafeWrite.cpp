@@ -179,6 +179,11 @@ bool writeFileSafely(const QString& path, const QByteArray& data, QString* error
         return false;
     }
 
+    // Every name of a file with more than one is to hold what is saved: a
+    // new file would take the place of one alone.
+    if (exists && st.st_nlink > 1)
+        return writeInPlace(target, data, error);
+
     // Made readable by others only once it is the old file's.
     const QByteArray folder = folderOf(target);
     QByteArray temporary;

@@ -21,7 +21,8 @@ QString fileWrittenFor(const QString& path, QString* error = nullptr);
 // that owner and group, the old file itself is written over instead, once
 // room for the new content is set aside, so that it stays the same file
 // (only an error of the disk while it is written could leave it half
-// written). A name that holds anything but a regular file (a pipe, a device,
+// written). A file with more than one name is written over in the same
+// way, so that every name holds what was saved. A name that holds anything but a regular file (a pipe, a device,
 // a socket, a folder) is refused before anything is written and left as it
 // is; a link stays a link, its file written, whether that exists yet or not.
 // On failure, error (when given) says why, in the system's words.

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,77 @@ TEST(RichTextBoxSave, AFileTheUserMayWriteButNotGiveAwayKeepsItsOwnerGroupAndMod
         EXPECT_EQ(st.st_uid, c.owner);
         EXPECT_EQ(st.st_gid, c.group);
         EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("report.rtf")});
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+// The user's own file in the user's own folder, which the user could
+// replace with a new one, keeps what a new file would not have: every name
+// it has holds the new report, and it stays the same file.
+TEST(RichTextBoxSave, AUsersOwnFileKeepsWhatANewFileWouldLose)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give files to another user";
+    using savetargets::AsOtherUser;
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> give;  // as root, before the save
+        std::function<void(const QString& path)> check; // after it
+        bool sameFile;                                   // written in place
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                      QFileDevice::ExeOther));
+    const QString folder = dir.filePath(QStringLiteral("users"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), AsOtherUser::Uid, AsOtherUser::Gid), 0);
+    const QString second = folder + QStringLiteral("/second.rtf");
+    RichTextBox box;
+    box.setText(QStringLiteral("The new report"));
+    const QString plain = dir.filePath(QStringLiteral("plain.rtf"));
+    ASSERT_TRUE(box.SaveFile(plain));
+    const QByteArray wanted = savetargets::fileBytes(plain);
+    const Case cases[] = {
+        {"a second name",
+         [&](const QString& path) {
+             ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+         },
+         [&](const QString&) {
+             EXPECT_EQ(savetargets::fileBytes(second), wanted);
+             ASSERT_TRUE(QFile::remove(second));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + QStringLiteral("/report.rtf");
+        ASSERT_TRUE(savetargets::writeBytes(path, QByteArray(64 * 1024, 'o')));
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chown(name.constData(), AsOtherUser::Uid, AsOtherUser::Gid), 0);
+        ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+        c.give(path);
+        struct stat before {};
+        ASSERT_EQ(::stat(name.constData(), &before), 0);
+
+        QString why;
+        bool saved = false;
+        {
+            AsOtherUser user;
+            saved = box.SaveFile(path, &why);
+        }
+        EXPECT_TRUE(saved) << why.toStdString();
+        EXPECT_EQ(savetargets::fileBytes(path), wanted);
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        if (c.sameFile) {
+            EXPECT_EQ(st.st_ino, before.st_ino);
+        }
+        EXPECT_EQ(st.st_uid, AsOtherUser::Uid);
+        EXPECT_EQ(st.st_mode & 07777, before.st_mode & 07777);
+        c.check(path);
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{QStringLiteral("report.rtf")});
         ASSERT_TRUE(QFile::remove(path));

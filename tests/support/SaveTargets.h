@@ -246,6 +246,56 @@ inline void expectOwnerGroupAndModeKept(const Save& save, FakeDesktop& desk, con
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// A file with more than one name, saved to through each kind of name (one
+// of its names, one in another folder, a link to one), stays the one file:
+// every name holds what a save to a plain name writes, and nothing is left
+// beside any of them.
+inline void expectEveryNameHoldsTheSave(const Save& save, FakeDesktop& desk, const QString& dir,
+                                        const QString& extension)
+{
+    const QByteArray expected = plainSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    ASSERT_FALSE(expected.isEmpty());
+    const QString folder = dir + QStringLiteral("/names");
+    const QString other = folder + QStringLiteral("/other");
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QString one = folder + QStringLiteral("/one") + extension;
+    const QString two = folder + QStringLiteral("/two") + extension;
+    const QString three = other + QStringLiteral("/three") + extension;
+    const QString link = folder + QStringLiteral("/link") + extension;
+    ASSERT_EQ(::symlink((QByteArray("two") + QFile::encodeName(extension)).constData(), QFile::encodeName(link).constData()), 0);
+    const QString savedTo[] = {one, three, link};
+    for (const QString& path : savedTo) {
+        SCOPED_TRACE(path.toStdString());
+        // Longer than what is saved, which must not end in what is left of it.
+        ASSERT_TRUE(writeBytes(one, QByteArray(64 * 1024, 'o')));
+        ASSERT_EQ(::chmod(QFile::encodeName(one).constData(), 0640), 0);
+        ASSERT_EQ(::link(QFile::encodeName(one).constData(), QFile::encodeName(two).constData()), 0);
+        ASSERT_EQ(::link(QFile::encodeName(one).constData(), QFile::encodeName(three).constData()), 0);
+        struct stat before {};
+        ASSERT_TRUE(lstatOf(one, before));
+
+        desk.messages.clear();
+        save(path);
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        for (const QString& name : {one, two, three}) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(fileBytes(name), expected);
+            struct stat st {};
+            ASSERT_TRUE(lstatOf(name, st));
+            EXPECT_EQ(st.st_ino, before.st_ino);
+            EXPECT_EQ(st.st_nlink, 3u);
+            EXPECT_EQ(st.st_mode & 07777, 0640u);
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral("link") + extension, QStringLiteral("one") + extension,
+                               QStringLiteral("other"), QStringLiteral("two") + extension}));
+        EXPECT_EQ(QDir(other).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("three") + extension});
+        for (const QString& name : {one, two, three})
+            ASSERT_TRUE(QFile::remove(name));
+    }
+}
+
 // Files whose names are 200 bytes long up to the longest a folder takes
 // (255 bytes), one of them in letters of two bytes each, are each saved
 // over: each holds what a save to a plain name writes, keeps its
