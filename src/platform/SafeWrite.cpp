@@ -3,12 +3,16 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace platform {
 
@@ -119,8 +123,9 @@ int syncFolder(const QByteArray& folder)
     return code;
 }
 
-// Writes over the file itself, which keeps its owner, group, permissions and
-// links. The room is set aside first, so a full disk leaves it as it was.
+// Writes over the file itself, which keeps its owner, group, permissions,
+// attributes and names. The room is set aside first, so a full disk leaves
+// it as it was.
 bool writeInPlace(const QByteArray& target, const QByteArray& data, QString* error)
 {
     const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -147,6 +152,103 @@ bool writeInPlace(const QByteArray& target, const QByteArray& data, QString* err
     if (::ftruncate(fd, data.size()) != 0 || ::fsync(fd) != 0)
         return abandon(errno);
     return ::close(fd) == 0 || failed(error, errno);
+}
+
+// The names of a file's extended attributes, listed by list (one of the
+// listxattr calls); none where the file system keeps none, nothing with
+// errno set where they cannot be read.
+template <typename List>
+std::optional<std::vector<QByteArray>> attributeNames(List list)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const ssize_t size = list(nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP ? std::optional(std::vector<QByteArray>()) : std::nullopt;
+        QByteArray all(size, Qt::Uninitialized);
+        const ssize_t n = list(all.data(), static_cast<size_t>(all.size()));
+        if (n < 0 && errno == ERANGE)
+            continue; // more came meanwhile
+        if (n < 0)
+            return std::nullopt;
+        std::vector<QByteArray> names;
+        for (const QByteArray& name : all.left(n).split('\0'))
+            if (!name.isEmpty())
+                names.push_back(name);
+        return names;
+    }
+    errno = ERANGE;
+    return std::nullopt;
+}
+
+// The value of an attribute, read by get (one of the getxattr calls);
+// nothing with errno set where it cannot be read, or is gone (ENODATA).
+template <typename Get>
+std::optional<QByteArray> attributeValue(Get get)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const ssize_t size = get(nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        QByteArray value(size, Qt::Uninitialized);
+        const ssize_t n = get(value.data(), static_cast<size_t>(value.size()));
+        if (n < 0 && errno == ERANGE)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        value.truncate(n);
+        return value;
+    }
+    errno = ERANGE;
+    return std::nullopt;
+}
+
+constexpr char AccessList[] = "system.posix_acl_access";
+
+// Gives the new file (fd) the extended attributes of the old one (path),
+// its access list among them, and takes from it those the old one has not
+// (an access list the folder's default one gave it, say), so the same
+// users may do the same with it. False when any cannot be read or given
+// (an attribute only the system may set, say): the old file is then
+// written in place, so that none is lost.
+bool giveAttributesOf(const QByteArray& path, int fd)
+{
+    const char* name = path.constData();
+    const auto oldNames = attributeNames([name](char* to, size_t size) { return ::listxattr(name, to, size); });
+    const auto newNames = attributeNames([fd](char* to, size_t size) { return ::flistxattr(fd, to, size); });
+    if (!oldNames || !newNames)
+        return false;
+    for (const QByteArray& attribute : *newNames) {
+        if (std::find(oldNames->begin(), oldNames->end(), attribute) == oldNames->end() &&
+            ::fremovexattr(fd, attribute.constData()) != 0 && errno != ENODATA)
+            return false;
+    }
+    // The access list last: it sets the permissions too, and the owner's
+    // might no longer let the others be given.
+    std::vector<QByteArray> ordered;
+    for (const QByteArray& attribute : *oldNames)
+        if (attribute != AccessList)
+            ordered.push_back(attribute);
+    if (ordered.size() < oldNames->size())
+        ordered.emplace_back(AccessList);
+    for (const QByteArray& attribute : ordered) {
+        const char* key = attribute.constData();
+        const auto value =
+            attributeValue([name, key](char* to, size_t size) { return ::getxattr(name, key, to, size); });
+        if (!value) {
+            if (errno == ENODATA)
+                continue; // taken away meanwhile
+            return false;
+        }
+        // Where the new file has it already, it is left alone: the system
+        // may refuse to set even the same value (a security label, say).
+        const auto held =
+            attributeValue([fd, key](char* to, size_t size) { return ::fgetxattr(fd, key, to, size); });
+        if (held && *held == *value)
+            continue;
+        if (::fsetxattr(fd, key, value->constData(), static_cast<size_t>(value->size()), 0) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -179,6 +281,11 @@ bool writeFileSafely(const QString& path, const QByteArray& data, QString* error
         return false;
     }
 
+    // Every name of a file with more than one is to hold what is saved: a
+    // new file would take the place of one alone.
+    if (exists && st.st_nlink > 1)
+        return writeInPlace(target, data, error);
+
     // Made readable by others only once it is the old file's.
     const QByteArray folder = folderOf(target);
     QByteArray temporary;
@@ -193,24 +300,35 @@ bool writeFileSafely(const QString& path, const QByteArray& data, QString* error
         ::close(fd);
         return discard(code);
     };
+    auto inPlace = [&] {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return writeInPlace(target, data, error);
+    };
+    // A replaced file keeps who owns it, who may read and write it, and
+    // every attribute it has; the owner first, as a new owner clears the
+    // set-id bits and some attributes.
     if (exists) {
-        // A replaced file keeps who owns it and who may read and write it
-        // (the owner set first: that clears the set-id bits).
         struct stat made {};
         if (::fstat(fd, &made) != 0)
             return abandon(errno);
         if ((made.st_uid != st.st_uid || made.st_gid != st.st_gid) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
             if (errno != EPERM && errno != EINVAL)
                 return abandon(errno);
-            ::close(fd);
-            ::unlink(temporary.constData());
-            return writeInPlace(target, data, error);
+            return inPlace();
         }
-        if (::fchmod(fd, st.st_mode & 07777) != 0)
-            return abandon(errno);
     }
     if (const int code = writeAll(fd, data))
         return abandon(code);
+    if (exists) {
+        // After the content, whose writing clears the set-id bits and file
+        // capabilities: the old file's attributes, then its permissions,
+        // which leave an access list as it was given.
+        if (!giveAttributesOf(target, fd))
+            return inPlace();
+        if (::fchmod(fd, st.st_mode & 07777) != 0)
+            return abandon(errno);
+    }
     // On the disk before it takes the old file's place.
     if (::fsync(fd) != 0)
         return abandon(errno);

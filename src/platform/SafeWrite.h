@@ -17,14 +17,16 @@ QString fileWrittenFor(const QString& path, QString* error = nullptr);
 // written and synced; the folder is synced after. A failed write leaves an
 // existing file as it was, and no temporary file. Any name the folder takes
 // can be written and replaced, the longest included. A replaced file keeps
-// its owner, group and permissions; where the user may not give a new file
-// that owner and group, the old file itself is written over instead, once
-// room for the new content is set aside, so that it stays the same file
-// (only an error of the disk while it is written could leave it half
-// written). A name that holds anything but a regular file (a pipe, a device,
-// a socket, a folder) is refused before anything is written and left as it
-// is; a link stays a link, its file written, whether that exists yet or not.
-// On failure, error (when given) says why, in the system's words.
+// its owner, group, permissions, access list and other extended
+// attributes. Where the user may not give a new file all of these, and for
+// a file with more than one name (so that every name holds what was saved),
+// the old file itself is written over instead, once room for the new
+// content is set aside, so that it stays the same file (only an error of
+// the disk while it is written could leave it half written). A name that
+// holds anything but a regular file (a pipe, a device, a socket, a folder)
+// is refused before anything is written and left as it is; a link stays a
+// link, its file written, whether that exists yet or not. On failure,
+// error (when given) says why, in the system's words.
 bool writeFileSafely(const QString& path, const QByteArray& data, QString* error = nullptr);
 
 // Whether a save can create its file in folder, tried as the save would and

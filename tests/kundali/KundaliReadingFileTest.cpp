@@ -356,6 +356,16 @@ TEST_F(KundaliReadingSave, AFileOfAnotherUserSavedOverKeepsItsOwnerGroupAndMode)
     savetargets::expectOwnerGroupAndModeKept(saveReading(), desk, tmp.path(), QStringLiteral(".kun"));
 }
 
+TEST_F(KundaliReadingSave, AFileSavedOverKeepsItsAccessListAndAttributes)
+{
+    savetargets::expectAccessListAndAttributesKept(saveReading(), desk, tmp.path(), QStringLiteral(".kun"));
+}
+
+TEST_F(KundaliReadingSave, AFileWithSeveralNamesHoldsTheReadingUnderEach)
+{
+    savetargets::expectEveryNameHoldsTheSave(saveReading(), desk, tmp.path(), QStringLiteral(".kun"));
+}
+
 TEST_F(KundaliReadingSave, FilesWithTheLongestNamesAreSavedOver)
 {
     savetargets::expectLongNamesSavedOver(saveReading(), desk, tmp.path(), QStringLiteral(".kun"));

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -147,4 +148,124 @@ TEST(RichTextBoxSave, AFileTheUserMayWriteButNotGiveAwayKeepsItsOwnerGroupAndMod
                   QStringList{QStringLiteral("report.rtf")});
         ASSERT_TRUE(QFile::remove(path));
     }
+}
+
+// The user's own file in the user's own folder, which the user could
+// replace with a new one, keeps what a new file would not have: every name
+// it has holds the new report, and it keeps its access list and attributes,
+// those the user cannot give a new file too (it then stays the same file).
+TEST(RichTextBoxSave, AUsersOwnFileKeepsWhatANewFileWouldLose)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give files to another user";
+    using savetargets::AsOtherUser;
+    struct Case {
+        const char* name;
+        // As root, before the save; why it could not, where the file system
+        // takes no such thing.
+        std::function<QString(const QString& path)> give;
+        std::function<void(const QString& path)> check; // after the save
+        bool sameFile;                                   // written in place
+        mode_t mode = 0640;
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                      QFileDevice::ExeOther));
+    const QString folder = dir.filePath(QStringLiteral("users"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), AsOtherUser::Uid, AsOtherUser::Gid), 0);
+    const QString second = folder + QStringLiteral("/second.rtf");
+    RichTextBox box;
+    box.setText(QStringLiteral("The new report"));
+    const QString plain = dir.filePath(QStringLiteral("plain.rtf"));
+    ASSERT_TRUE(box.SaveFile(plain));
+    const QByteArray wanted = savetargets::fileBytes(plain);
+    // Root's own user id stands for another user in the lists.
+    const QByteArray list = savetargets::accessListWithUser(0640, 0, 6);
+    const QByteArray readOnlyList = savetargets::accessListWithUser(0440, 0, 6);
+    // The list first, so the system lists it first too.
+    auto giveListAndAttribute = [](const QByteArray& accessList) {
+        return [accessList](const QString& path) {
+            if (savetargets::setAttribute(path, savetargets::AccessList, accessList) == ENOTSUP)
+                return QStringLiteral("the file system takes no access lists");
+            if (savetargets::setAttribute(path, "user.origin", "the user's") == ENOTSUP)
+                return QStringLiteral("the file system takes no user attributes");
+            return QString();
+        };
+    };
+    auto listAndAttributeKept = [](const QByteArray& accessList) {
+        return [accessList](const QString& path) {
+            EXPECT_EQ(savetargets::attributeOf(path, savetargets::AccessList), std::optional(accessList));
+            EXPECT_EQ(savetargets::attributeOf(path, "user.origin"), std::optional<QByteArray>("the user's"));
+        };
+    };
+    const Case cases[] = {
+        {"a second name",
+         [&](const QString& path) {
+             EXPECT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+             return QString();
+         },
+         [&](const QString&) {
+             EXPECT_EQ(savetargets::fileBytes(second), wanted);
+             ASSERT_TRUE(QFile::remove(second));
+         },
+         true},
+        {"an access-list entry and an attribute of the user's own", giveListAndAttribute(list),
+         listAndAttributeKept(list), false},
+        // Given its access list, the new file is read-only to the user too.
+        {"the same on a file read-only to the user", giveListAndAttribute(readOnlyList),
+         listAndAttributeKept(readOnlyList), false, 0440},
+        {"an attribute only the system may give",
+         [&](const QString& path) {
+             if (savetargets::setAttribute(path, "security.origin", "the system's") == ENOTSUP)
+                 return QStringLiteral("the file system takes no security attributes");
+             return QString();
+         },
+         [&](const QString& path) {
+             EXPECT_EQ(savetargets::attributeOf(path, "security.origin"),
+                       std::optional<QByteArray>("the system's"));
+         },
+         true},
+    };
+    QStringList skipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + QStringLiteral("/report.rtf");
+        ASSERT_TRUE(savetargets::writeBytes(path, QByteArray(64 * 1024, 'o')));
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chown(name.constData(), AsOtherUser::Uid, AsOtherUser::Gid), 0);
+        ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+        const QString unsupported = c.give(path);
+        if (!unsupported.isEmpty()) {
+            skipped << unsupported;
+            ASSERT_TRUE(QFile::remove(path));
+            continue;
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(name.constData(), &before), 0);
+
+        QString why;
+        bool saved = false;
+        {
+            AsOtherUser user;
+            saved = box.SaveFile(path, &why);
+        }
+        EXPECT_TRUE(saved) << why.toStdString();
+        EXPECT_EQ(savetargets::fileBytes(path), wanted);
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        if (c.sameFile) {
+            EXPECT_EQ(st.st_ino, before.st_ino);
+        }
+        EXPECT_EQ(st.st_uid, before.st_uid);
+        EXPECT_EQ(st.st_gid, before.st_gid);
+        EXPECT_EQ(st.st_mode & 07777, before.st_mode & 07777);
+        c.check(path);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("report.rtf")});
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << skipped.join(QStringLiteral("; ")).toStdString();
 }

@@ -217,6 +217,16 @@ TEST_F(SunSignReport, AFileOfAnotherUserSavedOverKeepsItsOwnerGroupAndMode)
     savetargets::expectOwnerGroupAndModeKept(zodiacSave(desk, openReport()), desk, tmp.path(), QStringLiteral(".rtf"));
 }
 
+TEST_F(SunSignReport, AFileSavedOverKeepsItsAccessListAndAttributes)
+{
+    savetargets::expectAccessListAndAttributesKept(zodiacSave(desk, openReport()), desk, tmp.path(), QStringLiteral(".rtf"));
+}
+
+TEST_F(SunSignReport, AFileWithSeveralNamesHoldsTheReportUnderEach)
+{
+    savetargets::expectEveryNameHoldsTheSave(zodiacSave(desk, openReport()), desk, tmp.path(), QStringLiteral(".rtf"));
+}
+
 TEST_F(SunSignReport, FilesWithTheLongestNamesAreSavedOver)
 {
     savetargets::expectLongNamesSavedOver(zodiacSave(desk, openReport()), desk, tmp.path(), QStringLiteral(".rtf"));

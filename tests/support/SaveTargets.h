@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +23,10 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -244,6 +248,233 @@ inline void expectOwnerGroupAndModeKept(const Save& save, FakeDesktop& desk, con
     EXPECT_EQ(st.st_uid, AsOtherUser::Uid);
     EXPECT_EQ(st.st_gid, AsOtherUser::Gid);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A file with more than one name, saved to through each kind of name (one
+// of its names, one in another folder, a link to one), stays the one file:
+// every name holds what a save to a plain name writes, and nothing is left
+// beside any of them.
+inline void expectEveryNameHoldsTheSave(const Save& save, FakeDesktop& desk, const QString& dir,
+                                        const QString& extension)
+{
+    const QByteArray expected = plainSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    ASSERT_FALSE(expected.isEmpty());
+    const QString folder = dir + QStringLiteral("/names");
+    const QString other = folder + QStringLiteral("/other");
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QString one = folder + QStringLiteral("/one") + extension;
+    const QString two = folder + QStringLiteral("/two") + extension;
+    const QString three = other + QStringLiteral("/three") + extension;
+    const QString link = folder + QStringLiteral("/link") + extension;
+    ASSERT_EQ(::symlink((QByteArray("two") + QFile::encodeName(extension)).constData(),
+                        QFile::encodeName(link).constData()),
+              0);
+    const QString savedTo[] = {one, three, link};
+    for (const QString& path : savedTo) {
+        SCOPED_TRACE(path.toStdString());
+        // Longer than what is saved, which must not end in what is left of it.
+        ASSERT_TRUE(writeBytes(one, QByteArray(64 * 1024, 'o')));
+        ASSERT_EQ(::chmod(QFile::encodeName(one).constData(), 0640), 0);
+        ASSERT_EQ(::link(QFile::encodeName(one).constData(), QFile::encodeName(two).constData()), 0);
+        ASSERT_EQ(::link(QFile::encodeName(one).constData(), QFile::encodeName(three).constData()), 0);
+        struct stat before {};
+        ASSERT_TRUE(lstatOf(one, before));
+
+        desk.messages.clear();
+        save(path);
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        for (const QString& name : {one, two, three}) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(fileBytes(name), expected);
+            struct stat st {};
+            ASSERT_TRUE(lstatOf(name, st));
+            EXPECT_EQ(st.st_ino, before.st_ino);
+            EXPECT_EQ(st.st_nlink, 3u);
+            EXPECT_EQ(st.st_mode & 07777, 0640u);
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral("link") + extension, QStringLiteral("one") + extension,
+                               QStringLiteral("other"), QStringLiteral("two") + extension}));
+        EXPECT_EQ(QDir(other).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("three") + extension});
+        for (const QString& name : {one, two, three})
+            ASSERT_TRUE(QFile::remove(name));
+    }
+}
+
+// An extended attribute of the file at path, or nothing.
+inline std::optional<QByteArray> attributeOf(const QString& path, const char* name)
+{
+    QByteArray value(64 * 1024, Qt::Uninitialized);
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, value.data(),
+                                 static_cast<std::size_t>(value.size()));
+    if (n < 0)
+        return std::nullopt;
+    value.truncate(n);
+    return value;
+}
+
+// Gives the file at path an extended attribute: 0 or the system's error.
+inline int setAttribute(const QString& path, const char* name, const QByteArray& value)
+{
+    return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(),
+                      static_cast<std::size_t>(value.size()), 0) == 0
+               ? 0
+               : errno;
+}
+
+// The names of the file's extended attributes, sorted.
+inline QList<QByteArray> attributeNamesOf(const QString& path)
+{
+    QByteArray all(64 * 1024, Qt::Uninitialized);
+    const ssize_t n =
+        ::listxattr(QFile::encodeName(path).constData(), all.data(), static_cast<std::size_t>(all.size()));
+    QList<QByteArray> names = n > 0 ? all.left(n).split('\0') : QList<QByteArray>();
+    names.removeAll(QByteArray());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Access lists as the system keeps them in an extended attribute: a
+// version, then entries of a kind, permissions (4 read, 2 write, 1 run)
+// and, for a named user or group, its id, in the order of their kinds.
+constexpr char AccessList[] = "system.posix_acl_access";
+constexpr char DefaultAccessList[] = "system.posix_acl_default";
+enum AclKind : std::uint16_t { AclOwner = 1, AclUser = 2, AclGroup = 4, AclMask = 0x10, AclOthers = 0x20 };
+
+// The list of mode's owner, group and others, with an entry for user with
+// perms and a mask that lets it count.
+inline QByteArray accessListWithUser(mode_t mode, uid_t user, unsigned perms)
+{
+    QByteArray list;
+    auto put = [&list](auto value) { list.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    auto entry = [&put](AclKind kind, unsigned entryPerms, std::uint32_t id) {
+        put(static_cast<std::uint16_t>(kind));
+        put(static_cast<std::uint16_t>(entryPerms));
+        put(id);
+    };
+    constexpr std::uint32_t NoId = 0xffffffff;
+    put(static_cast<std::uint32_t>(2));
+    entry(AclOwner, (mode >> 6) & 7, NoId);
+    entry(AclUser, perms, user);
+    entry(AclGroup, (mode >> 3) & 7, NoId);
+    entry(AclMask, ((mode >> 3) & 7) | perms, NoId);
+    entry(AclOthers, mode & 7, NoId);
+    return list;
+}
+
+// The permissions the list gives user by name, or nothing without such an
+// entry.
+inline std::optional<unsigned> accessListEntryOf(const QByteArray& list, uid_t user)
+{
+    for (qsizetype at = 4; at + 8 <= list.size(); at += 8) {
+        std::uint16_t kind = 0, perms = 0;
+        std::uint32_t id = 0;
+        std::memcpy(&kind, list.constData() + at, sizeof kind);
+        std::memcpy(&perms, list.constData() + at + 2, sizeof perms);
+        std::memcpy(&id, list.constData() + at + 4, sizeof id);
+        if (kind == AclUser && id == user)
+            return perms;
+    }
+    return std::nullopt;
+}
+
+// Files saved over keep who may read and write them and every extended
+// attribute they had: one with an access-list entry for another user, one
+// with an attribute of the user's own (user.*), a file of another user with
+// both, and a file without an access list in a folder whose default one
+// would give a new file one. Each holds what a save to a plain name writes,
+// keeps its owner, group and mode, and has the attributes it had, the entry
+// read back; nothing is left beside it. Where the file system takes no
+// such attribute, the test says it was skipped.
+inline void expectAccessListAndAttributesKept(const Save& save, FakeDesktop& desk, const QString& dir,
+                                              const QString& extension)
+{
+    const QByteArray expected = plainSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    ASSERT_FALSE(expected.isEmpty());
+    struct Case {
+        const char* name;
+        bool accessList, userAttribute, otherOwner, folderDefault;
+    };
+    const Case cases[] = {
+        {"an access-list entry", true, false, false, false},
+        {"a user attribute", false, true, false, false},
+        {"both, on a file of another user", true, true, true, false},
+        {"no access list, in a folder with a default one", false, false, false, true},
+    };
+    constexpr uid_t Nobody = 65534;
+    QStringList skipped;
+    int folderNumber = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir + QStringLiteral("/attributes") + QString::number(++folderNumber);
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/old") + extension;
+        ASSERT_TRUE(writeBytes(path, "an older file"));
+        const QByteArray name = QFile::encodeName(path);
+        if (c.otherOwner) {
+            if (::geteuid() != 0) {
+                skipped << QStringLiteral("only root can give a file to another user");
+                continue;
+            }
+            ASSERT_EQ(::chown(name.constData(), Nobody, Nobody), 0);
+        }
+        ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+        if (c.accessList) {
+            if (const int code = setAttribute(path, AccessList, accessListWithUser(0640, Nobody, 6))) {
+                ASSERT_EQ(code, ENOTSUP) << std::strerror(code);
+                skipped << QStringLiteral("the file system takes no access lists");
+                continue;
+            }
+        }
+        if (c.userAttribute) {
+            if (const int code = setAttribute(path, "user.origin", "kept with the file")) {
+                ASSERT_EQ(code, ENOTSUP) << std::strerror(code);
+                skipped << QStringLiteral("the file system takes no user attributes");
+                continue;
+            }
+        }
+        if (c.folderDefault) {
+            if (const int code = setAttribute(folder, DefaultAccessList, accessListWithUser(0750, Nobody, 7))) {
+                ASSERT_EQ(code, ENOTSUP) << std::strerror(code);
+                skipped << QStringLiteral("the file system takes no access lists");
+                continue;
+            }
+        }
+        struct stat before {};
+        ASSERT_TRUE(lstatOf(path, before));
+        const QList<QByteArray> names = attributeNamesOf(path);
+        std::vector<std::optional<QByteArray>> values;
+        for (const QByteArray& attribute : names)
+            values.push_back(attributeOf(path, attribute.constData()));
+
+        desk.messages.clear();
+        save(path);
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        EXPECT_EQ(fileBytes(path), expected);
+        struct stat st {};
+        ASSERT_TRUE(lstatOf(path, st));
+        EXPECT_EQ(st.st_uid, before.st_uid);
+        EXPECT_EQ(st.st_gid, before.st_gid);
+        EXPECT_EQ(st.st_mode & 07777, before.st_mode & 07777);
+        EXPECT_EQ(attributeNamesOf(path), names);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(attributeOf(path, names[static_cast<qsizetype>(i)].constData()), values[i])
+                << names[static_cast<qsizetype>(i)].toStdString();
+        }
+        const std::optional<QByteArray> list = attributeOf(path, AccessList);
+        EXPECT_EQ(list.has_value(), c.accessList) << (c.accessList ? "the access list is gone" : "one was given");
+        if (c.accessList && list) {
+            EXPECT_EQ(accessListEntryOf(*list, Nobody), std::optional<unsigned>(6));
+        }
+        if (c.userAttribute) {
+            EXPECT_EQ(attributeOf(path, "user.origin"), std::optional<QByteArray>("kept with the file"));
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("old") + extension});
+    }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << skipped.join(QStringLiteral("; ")).toStdString();
 }
 
 // Files whose names are 200 bytes long up to the longest a folder takes
