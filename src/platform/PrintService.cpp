@@ -63,6 +63,22 @@ constexpr milliseconds CancelLimit{1000};
 // As the program ends, how long the jobs under way still have to be taken.
 constexpr milliseconds EndingGrace{2000};
 
+// Whether a job was taken, settled once: by its thread on the service's
+// answer, or by the window thread at the limit, whichever comes first. The
+// one that settles it is the one that tells the user. Its own, so the word
+// at the limit comes however the job's thread has ended.
+struct Verdict {
+    enum State { Open, Taken, NotTaken };
+    std::atomic<int> state{Open};
+    bool settle(State s)
+    {
+        int open = Open;
+        return state.compare_exchange_strong(open, s);
+    }
+    // The window thread's.
+    std::function<void(const QString&)> notPrinted;
+};
+
 // One job being handed on. Its thread owns it with the keeper; what is
 // below the thread alone is read by the thread alone.
 struct Job {
@@ -72,9 +88,8 @@ struct Job {
     Clock::time_point deadline; // when the service is given up
     ConnectionWatch watch;
     std::atomic<bool> done{false};
+    std::shared_ptr<Verdict> verdict = std::make_shared<Verdict>();
     // The window thread's.
-    std::function<void(const QString&)> notPrinted;
-    bool told = false;
     std::thread thread;
     // The thread's.
     Service service;
@@ -199,15 +214,40 @@ QString handOver(Job& job)
     job.made = going() ? cupsCreateJob(http, dest->name, job.title.constData(), dest->num_options, dest->options) : 0;
     if (job.made <= 0)
         return failed(refused);
-    bool sent = going() && cupsStartDocument(http, dest->name, job.made, job.title.constData(), CUPS_FORMAT_PDF, 1) ==
-                               HTTP_STATUS_CONTINUE;
+
+    // The document, then the service's own answer to it: only that says the
+    // job was taken. The library's last status is no guide from here on: a
+    // connection cut or closed before an answer leaves it at the job's
+    // making, a success.
+    http_status_t status = going() ? cupsStartDocument(http, dest->name, job.made, job.title.constData(),
+                                                       CUPS_FORMAT_PDF, 1)
+                                   : HTTP_STATUS_ERROR;
     constexpr qsizetype Chunk = 64 * 1024;
-    for (qsizetype from = 0; sent && from < job.pdf.size(); from += Chunk)
-        sent = going() && cupsWriteRequestData(http, job.pdf.constData() + from,
-                                               static_cast<size_t>(std::min(Chunk, job.pdf.size() - from))) ==
-                              HTTP_STATUS_CONTINUE;
-    job.taken = sent && going() && cupsFinishDocument(http, dest->name) <= IPP_STATUS_OK_CONFLICTING;
-    return job.taken ? QString() : failed(refused);
+    for (qsizetype from = 0; status == HTTP_STATUS_CONTINUE && from < job.pdf.size(); from += Chunk)
+        status = going() ? cupsWriteRequestData(http, job.pdf.constData() + from,
+                                                static_cast<size_t>(std::min(Chunk, job.pdf.size() - from)))
+                         : HTTP_STATUS_ERROR;
+    if (status == HTTP_STATUS_CONTINUE && going()) {
+        // As the library's own end of a document asks for it.
+        const QByteArray resource = QByteArrayLiteral("/printers/") + dest->name;
+        const std::unique_ptr<ipp_t, void (*)(ipp_t*)> answer(cupsGetResponse(http, resource.constData()), ippDelete);
+        if (answer) {
+            job.taken = ippGetStatusCode(answer.get()) <= IPP_STATUS_OK_CONFLICTING;
+            // Its words are the library's last ones now.
+            return job.taken ? QString() : failed(refused);
+        }
+        status = httpGetStatus(http);
+    }
+    if (const auto cut = cutShort())
+        return *cut;
+    if (job.passwordAsked)
+        return failed({});
+    // No whole answer: the connection ended under the document or before
+    // the answer was through (one begun as a success too), or the service
+    // answered with an HTTP error.
+    if (status == HTTP_STATUS_ERROR || status == HTTP_STATUS_OK)
+        return QStringLiteral("the print service closed the connection without an answer.");
+    return withWords(refused, httpStatus(status));
 }
 
 // A job the service made but was not given whole is not left there to hold
@@ -256,15 +296,23 @@ public:
     void start(const std::shared_ptr<Job>& job)
     {
         jobs_.push_back(job);
-        // The word comes within the limit, whatever holds the job's thread.
+        // The word comes within the limit, whatever holds the job's thread
+        // or however it ended, unless the service took the job first.
         const auto left = std::chrono::duration_cast<milliseconds>(job->deadline - Clock::now());
-        QTimer::singleShot(std::max(left, milliseconds(0)), this, [this, weak = std::weak_ptr<Job>(job)] {
-            if (const auto j = weak.lock())
-                tell(j, notAnswered(j->limit));
-        });
+        QTimer::singleShot(std::max(left, milliseconds(0)), this,
+                           [this, verdict = job->verdict, why = notAnswered(job->limit)] {
+                               if (verdict->settle(Verdict::NotTaken))
+                                   tell(*verdict, why);
+                           });
         job->thread = std::thread([mailbox = mailbox_, job] {
             const QString why = handOver(*job);
-            post(*mailbox, [job, why](Keeper& k) { k.tell(job, why); });
+            if (job->taken) {
+                // Taken after the limit was said: the user was told it was
+                // not printed, so it is not.
+                job->taken = job->verdict->settle(Verdict::Taken);
+            } else if (job->verdict->settle(Verdict::NotTaken)) {
+                post(*mailbox, [verdict = job->verdict, why](Keeper& k) { k.tell(*verdict, why); });
+            }
             cancelMade(*job);
             job->watch.close();
             job->done = true;
@@ -281,14 +329,13 @@ private:
             QMetaObject::invokeMethod(k, [k, f = std::move(f)] { f(*k); }, Qt::QueuedConnection);
     }
 
-    // Once a job: why it was not printed, if it was not.
-    void tell(const std::shared_ptr<Job>& job, const QString& why)
+    // Why a job was not printed, by the one that settled it so; nothing as
+    // the program ends.
+    void tell(Verdict& verdict, const QString& why)
     {
-        if (job->told || ending_)
-            return;
-        job->told = true;
-        const auto notPrinted = std::move(job->notPrinted);
-        if (!why.isEmpty() && notPrinted)
+        const auto notPrinted = std::move(verdict.notPrinted);
+        verdict.notPrinted = nullptr;
+        if (!why.isEmpty() && notPrinted && !ending_)
             notPrinted(why);
     }
 
@@ -359,7 +406,7 @@ void handToPrintService(const QByteArray& pdf, const QString& jobName,
     job->limit = printServiceWaitLimit();
     job->deadline = Clock::now() + std::max(job->limit - WordAhead, job->limit / 2);
     job->watch.give(job->deadline);
-    job->notPrinted = std::move(notPrinted);
+    job->verdict->notPrinted = std::move(notPrinted);
     keeper()->start(job);
 }
 

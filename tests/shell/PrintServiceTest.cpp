@@ -376,7 +376,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "The report was not printed: the print service closed the connection without an answer."},
         Misbehaviour{"MakesTheJobThenTakesItsDocumentAByteAtATime",
                      MisbehavingPrintServer::Way::TakesAJobThenTrickles, 3s,
-                     "The report was not printed: the print service did not answer within 3 seconds.", {7}}),
+                     "The report was not printed: the print service did not answer within 3 seconds.", {7}},
+        Misbehaviour{"MakesTheJobThenSaysNothingToItsDocument",
+                     MisbehavingPrintServer::Way::TakesAJobThenSwallowsItsDocument, 3s,
+                     "The report was not printed: the print service did not answer within 3 seconds.", {7}},
+        Misbehaviour{"MakesTheJobThenAnswersItsDocumentInPart",
+                     MisbehavingPrintServer::Way::TakesAJobThenAnswersItsDocumentInPart, 3s,
+                     "The report was not printed: the print service did not answer within 3 seconds.", {7}},
+        Misbehaviour{"MakesTheJobThenHangsUpOnItsDocument",
+                     MisbehavingPrintServer::Way::TakesAJobThenHangsUpOnItsDocument, 3s,
+                     "The report was not printed: the print service closed the connection without an answer.", {7}}),
     [](const ::testing::TestParamInfo<Misbehaviour>& info) { return std::string(info.param.name); });
 
 // The program ended right after a Print, as a user closes it: a job the
@@ -412,7 +421,8 @@ TEST_F(PrintService, TheProgramEndedWhileAMisbehavingServiceHoldsAJobEndsWithinS
         QList<int> cancelled;
     } services[] = {{"a byte at a time", Way::Trickles, {}},
                     {"its queue full", Way::QueueFull, {}},
-                    {"the job made, its document taken a byte at a time", Way::TakesAJobThenTrickles, {7}}};
+                    {"the job made, its document taken a byte at a time", Way::TakesAJobThenTrickles, {7}},
+                    {"the job made, its document never answered", Way::TakesAJobThenSwallowsItsDocument, {7}}};
     for (const auto& [name, way, cancelled] : services) {
         SCOPED_TRACE(name);
         misbehaving.reset();
