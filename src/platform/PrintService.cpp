@@ -297,9 +297,11 @@ public:
     {
         jobs_.push_back(job);
         // The word comes within the limit, whatever holds the job's thread
-        // or however it ended, unless the service took the job first.
+        // or however it ended, unless the service took the job first. A
+        // coarse timer may fire up to a twentieth of its time late: past the
+        // limit, at half a minute.
         const auto left = std::chrono::duration_cast<milliseconds>(job->deadline - Clock::now());
-        QTimer::singleShot(std::max(left, milliseconds(0)), this,
+        QTimer::singleShot(std::max(left, milliseconds(0)), Qt::PreciseTimer, this,
                            [this, verdict = job->verdict, why = notAnswered(job->limit)] {
                                if (verdict->settle(Verdict::NotTaken))
                                    tell(*verdict, why);
