@@ -376,9 +376,10 @@ private:
             } else {
                 // The library holds it past every limit: the program ends
                 // here rather than take apart what that thread may still
-                // use.
+                // use, and the job is dropped. The user only quit: that is
+                // no failure.
                 std::fflush(nullptr);
-                std::_Exit(EXIT_FAILURE);
+                std::_Exit(EXIT_SUCCESS);
             }
         }
         jobs_.clear();

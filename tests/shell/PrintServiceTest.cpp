@@ -20,12 +20,15 @@
 #include "SunSignPair.h"
 #include "Waits.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 
 #include <chrono>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -433,4 +436,17 @@ TEST_F(PrintService, TheProgramEndedWhileAMisbehavingServiceHoldsAJobEndsWithinS
         EXPECT_TRUE(QTest::qWaitFor([this] { return misbehaving->openConnections() == 0; }, 1000));
         EXPECT_EQ(misbehaving->cancelled(), cancelled);
     }
+}
+
+// Should the print library hold a job past every limit (here it waits for
+// a writer on the named pipe that has the name of its settings file), the
+// program the user quits still ends within seconds, with status 0: the job
+// is simply dropped.
+TEST_F(PrintService, TheProgramEndedWhileThePrintLibraryHoldsAJobEndsCleanly)
+{
+    const QString settings = tmp.filePath(QStringLiteral("print-settings"));
+    ASSERT_TRUE(QDir().mkpath(settings));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settings + QStringLiteral("/client.conf")).constData(), 0600), 0);
+    const PrintServiceAt service(QStringLiteral("127.0.0.1:1"), settings);
+    printThenEnd();
 }
