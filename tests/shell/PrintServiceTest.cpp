@@ -20,12 +20,15 @@
 #include "SunSignPair.h"
 #include "Waits.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 
 #include <chrono>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -376,7 +379,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "The report was not printed: the print service closed the connection without an answer."},
         Misbehaviour{"MakesTheJobThenTakesItsDocumentAByteAtATime",
                      MisbehavingPrintServer::Way::TakesAJobThenTrickles, 3s,
-                     "The report was not printed: the print service did not answer within 3 seconds.", {7}}),
+                     "The report was not printed: the print service did not answer within 3 seconds.", {7}},
+        Misbehaviour{"MakesTheJobThenSaysNothingToItsDocument",
+                     MisbehavingPrintServer::Way::TakesAJobThenSwallowsItsDocument, 3s,
+                     "The report was not printed: the print service did not answer within 3 seconds.", {7}},
+        Misbehaviour{"MakesTheJobThenAnswersItsDocumentInPart",
+                     MisbehavingPrintServer::Way::TakesAJobThenAnswersItsDocumentInPart, 3s,
+                     "The report was not printed: the print service did not answer within 3 seconds.", {7}},
+        Misbehaviour{"MakesTheJobThenHangsUpOnItsDocument",
+                     MisbehavingPrintServer::Way::TakesAJobThenHangsUpOnItsDocument, 3s,
+                     "The report was not printed: the print service closed the connection without an answer.", {7}}),
     [](const ::testing::TestParamInfo<Misbehaviour>& info) { return std::string(info.param.name); });
 
 // The program ended right after a Print, as a user closes it: a job the
@@ -412,7 +424,8 @@ TEST_F(PrintService, TheProgramEndedWhileAMisbehavingServiceHoldsAJobEndsWithinS
         QList<int> cancelled;
     } services[] = {{"a byte at a time", Way::Trickles, {}},
                     {"its queue full", Way::QueueFull, {}},
-                    {"the job made, its document taken a byte at a time", Way::TakesAJobThenTrickles, {7}}};
+                    {"the job made, its document taken a byte at a time", Way::TakesAJobThenTrickles, {7}},
+                    {"the job made, its document never answered", Way::TakesAJobThenSwallowsItsDocument, {7}}};
     for (const auto& [name, way, cancelled] : services) {
         SCOPED_TRACE(name);
         misbehaving.reset();
@@ -423,4 +436,17 @@ TEST_F(PrintService, TheProgramEndedWhileAMisbehavingServiceHoldsAJobEndsWithinS
         EXPECT_TRUE(QTest::qWaitFor([this] { return misbehaving->openConnections() == 0; }, 1000));
         EXPECT_EQ(misbehaving->cancelled(), cancelled);
     }
+}
+
+// Should the print library hold a job past every limit (here it waits for
+// a writer on the named pipe that has the name of its settings file), the
+// program the user quits still ends within seconds, with status 0: the job
+// is simply dropped.
+TEST_F(PrintService, TheProgramEndedWhileThePrintLibraryHoldsAJobEndsCleanly)
+{
+    const QString settings = tmp.filePath(QStringLiteral("print-settings"));
+    ASSERT_TRUE(QDir().mkpath(settings));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settings + QStringLiteral("/client.conf")).constData(), 0600), 0);
+    const PrintServiceAt service(QStringLiteral("127.0.0.1:1"), settings);
+    printThenEnd();
 }

@@ -62,6 +62,9 @@ struct Client {
     bool trickling = false;
     qsizetype sent = 0;
     Clock::time_point next;
+    bool inDocument = false; // its chunks being read
+    QByteArray document;
+    bool swallowing = false; // all it is sent, never to answer
 };
 
 // IPP, as little of it as a client needs to find a default printer and
@@ -124,6 +127,29 @@ QByteArray ippAnswer(const QByteArray& request)
     body += '\x03';
     return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " + QByteArray::number(body.size()) +
            "\r\n\r\n" + body;
+}
+
+// Moves the whole chunks of a chunked body from read to body; true once
+// its last chunk has come.
+bool lastChunkRead(QByteArray& read, QByteArray& body)
+{
+    for (;;) {
+        const qsizetype lineEnd = read.indexOf("\r\n");
+        if (lineEnd < 0)
+            return false;
+        const qsizetype size = read.left(lineEnd).split(';').first().trimmed().toLongLong(nullptr, 16);
+        if (size == 0) {
+            // The last chunk, then the end of an empty trailer.
+            if (read.size() < lineEnd + 4)
+                return false;
+            read.remove(0, lineEnd + 4);
+            return true;
+        }
+        if (read.size() < lineEnd + 2 + size + 2)
+            return false;
+        body += read.mid(lineEnd + 2, size);
+        read.remove(0, lineEnd + 2 + size + 2);
+    }
 }
 
 // The job a Cancel-Job names, or 0 for another request.
@@ -206,6 +232,28 @@ void MisbehavingPrintServer::serve()
 {
     const auto end = Clock::now() + Lifetime;
     std::vector<Client> clients;
+    // What the printer does once a document has come whole; false when it
+    // hangs up.
+    const auto documentRead = [this](Client& c) {
+        switch (way_) {
+        case Way::TakesAJobThenSwallowsItsDocument:
+            c.swallowing = true;
+            break;
+        case Way::TakesAJobThenAnswersItsDocumentInPart: {
+            // The start of its status line, which says it went well
+            // ("HTTP/1.1 200"), and nothing more.
+            const QByteArray answer = ippAnswer(c.document);
+            const qsizetype part = answer.indexOf(" OK\r\n");
+            (void)!::send(c.fd, answer.constData(), static_cast<size_t>(part), MSG_NOSIGNAL);
+            break;
+        }
+        case Way::TakesAJobThenHangsUpOnItsDocument:
+            return false;
+        default:
+            break;
+        }
+        return true;
+    };
     while (Clock::now() < end) {
         std::vector<pollfd> watched{{stop_[0], POLLIN, 0}};
         if (way_ != Way::QueueFull)
@@ -221,7 +269,7 @@ void MisbehavingPrintServer::serve()
             if (fd >= 0 && way_ == Way::HangsUp) {
                 ::close(fd);
             } else if (fd >= 0) {
-                clients.push_back({fd, {}, {}, false, 0, {}});
+                clients.push_back({fd, {}, {}, false, 0, {}, false, {}, false});
                 ++open_;
             }
         }
@@ -244,7 +292,19 @@ void MisbehavingPrintServer::serve()
             // The answer starts once the request's head is read, or its
             // body where the answer depends on it. A document comes in
             // chunks.
-            if (c.head && !c.trickling) {
+            if (c.swallowing)
+                c.read.clear();
+            if (c.inDocument && lastChunkRead(c.read, c.document)) {
+                c.inDocument = false;
+                c.head.reset();
+                if (!documentRead(c)) {
+                    ::close(c.fd);
+                    --open_;
+                    it = clients.erase(it);
+                    continue;
+                }
+            }
+            if (c.head && !c.trickling && !c.inDocument && !c.swallowing) {
                 const auto lengthAt = c.head->indexOf("content-length:");
                 const qsizetype length = lengthAt < 0 ? 0 : c.head->mid(lengthAt + 15).split('\r').first().trimmed().toLongLong();
                 const bool document = c.head->contains("transfer-encoding: chunked");
@@ -254,9 +314,12 @@ void MisbehavingPrintServer::serve()
                 if (way_ == Way::AsksForPassword) {
                     reply(PasswordAsked);
                     c.head.reset();
-                } else if (way_ == Way::Trickles || document) {
+                } else if (way_ == Way::Trickles || (document && way_ == Way::TakesAJobThenTrickles)) {
                     c.trickling = true;
                     c.next = Clock::now();
+                } else if (document) {
+                    c.inDocument = true;
+                    c.document.clear();
                 } else if (c.read.size() >= length) {
                     const QByteArray request = c.read.left(length);
                     c.read.remove(0, length);

@@ -23,6 +23,13 @@ public:
         TakesAJobThenTrickles, // a default printer that makes a job, then
                                // answers its document a byte at a time
         HangsUp,               // closes every connection at once
+        // A default printer that makes a job, then takes its whole
+        // document and:
+        TakesAJobThenSwallowsItsDocument, // never answers
+        TakesAJobThenAnswersItsDocumentInPart, // sends the start of the
+                                               // answer's first line, then
+                                               // nothing
+        TakesAJobThenHangsUpOnItsDocument,     // closes the connection
     };
 
     MisbehavingPrintServer(Way way, const QString& clientFolder);
