@@ -114,10 +114,8 @@ public:
         stampReleases_ = requestDetectableAutoRepeat(c);
         xinput_ = selectRawPresses(c);
         QCoreApplication::instance()->installNativeEventFilter(this);
-        if (QWindow* w = QGuiApplication::focusWindow()) {
-            came();
-            handOnAsItCloses(w);
-        }
+        if (QWindow* w = QGuiApplication::focusWindow())
+            came(false, w);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -149,30 +147,22 @@ public:
         // two of its windows.
         if ((kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) && !sentByAClient) {
             const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-            if (kind == XCB_FOCUS_OUT) {
+            if (kind == XCB_FOCUS_OUT)
                 left();
-                return false;
-            }
-            // With no window to go to (the focus on the root or following
-            // the pointer) the keys go where the pointer is: they come and
-            // go with it from now on.
-            followPointer_ = focus->detail == XCB_NOTIFY_DETAIL_POINTER;
-            came();
-            handOnAsItCloses(liveWindow(focus->event));
+            else
+                came(focus->detail == XCB_NOTIFY_DETAIL_POINTER, liveWindow(focus->event));
             return false;
         }
-        // While the keys follow the pointer, it brings them in and out of the
-        // program's windows: the focus flag says they follow it here.
+        // While no window has the keys they follow the pointer (the focus
+        // flag of its crossings says so), in and out of the program's windows.
         if ((kind == XCB_ENTER_NOTIFY || kind == XCB_LEAVE_NOTIFY) && !sentByAClient) {
             const auto* crossing = static_cast<const xcb_enter_notify_event_t*>(message);
-            const bool keysFollow = (crossing->same_screen_focus & focusFlag) &&
-                                    crossing->mode == XCB_NOTIFY_MODE_NORMAL &&
-                                    crossing->detail != XCB_NOTIFY_DETAIL_INFERIOR;
-            if (keysFollow && kind == XCB_ENTER_NOTIFY && !here) {
-                followPointer_ = true;
-                came();
-            } else if (keysFollow && kind == XCB_LEAVE_NOTIFY && here && followPointer_) {
-                left();
+            if ((crossing->same_screen_focus & focusFlag) && crossing->mode == XCB_NOTIFY_MODE_NORMAL &&
+                crossing->detail != XCB_NOTIFY_DETAIL_INFERIOR) {
+                if (kind == XCB_ENTER_NOTIFY && !here)
+                    came(true);
+                else if (kind == XCB_LEAVE_NOTIFY && here && followPointer_)
+                    left();
             }
             return false;
         }
@@ -191,15 +181,20 @@ public:
     }
 
 private:
-    void came()
+    // The keys came to window, or following the pointer into one of the
+    // program's windows.
+    void came(bool followingPointer = false, QWindow* window = nullptr)
     {
         here = true;
+        followPointer_ = followingPointer;
         told_.reset();
         std::vector<quint32> down = keysDown(c_);
         down_.reset();
         for (quint32 code : down)
             down_[code] = true;
         tell({KeyMove::KeysCame, 0, std::move(down), xinput_ ? KeyMove::Told : KeyMove::Guessed});
+        if (window)
+            connect(window, &QWindow::visibleChanged, this, &X11Watch::handOnAsItCloses, Qt::UniqueConnection);
     }
 
     void left()
@@ -215,13 +210,7 @@ private:
     // the time of the input that closed it, so the server refuses it should
     // the keys have moved on since; asked only while that window still has
     // them, so they are never taken from another program.
-    void handOnAsItCloses(QWindow* w)
-    {
-        if (w)
-            connect(w, &QWindow::visibleChanged, this, &X11Watch::visibilityChanged, Qt::UniqueConnection);
-    }
-
-    void visibilityChanged(bool visible)
+    void handOnAsItCloses(bool visible)
     {
         auto* closing = qobject_cast<QWindow*>(sender());
         QWindow* to = closing ? closing->transientParent() : nullptr;
@@ -231,10 +220,10 @@ private:
         xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
         const bool has = focus && focus->focus == xcb_window_t(closing->winId());
         free(focus);
-        if (!has)
-            return;
-        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(to->winId()), time);
-        xcb_flush(c_);
+        if (has) {
+            xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(to->winId()), time);
+            xcb_flush(c_);
+        }
     }
 
     // A press the server told of no raw press for is a held key's repeat.
@@ -288,7 +277,7 @@ private:
     std::bitset<256> down_; // as the key events tell, since the keys came
     bool rawAsked_ = false; // the server was asked whether raw presses come, since the last one
     bool rawLost_ = false;  // its answer: they do not
-    bool followPointer_ = false; // the keys came following the pointer
+    bool followPointer_ = false; // the keys came following the pointer, and go with it
     static constexpr uint8_t focusFlag = 0x01; // of a crossing's same_screen_focus
 };
 #endif
@@ -312,9 +301,8 @@ void watchKeys(QObject* owner, std::function<void(const KeyMove&)> seen)
                                                                                                : KeyMove::Guessed;
     auto tell = [seen, presses](Qt::ApplicationState s) {
         here = s == Qt::ApplicationActive;
-        inTurn([seen, s, presses] {
-            seen(s == Qt::ApplicationActive ? KeyMove{KeyMove::KeysCame, 0, {}, presses} : KeyMove{KeyMove::KeysLeft, 0, {}, {}});
-        });
+        const KeyMove m{here ? KeyMove::KeysCame : KeyMove::KeysLeft, 0, {}, presses};
+        inTurn([seen, m] { seen(m); });
     };
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, owner, tell);
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)
