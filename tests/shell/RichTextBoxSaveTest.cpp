@@ -13,6 +13,19 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The box saved to path by user 65534 while the tests run as root; why not,
+// where it was not.
+testing::AssertionResult savedAsOtherUser(RichTextBox& box, const QString& path)
+{
+    QString why;
+    savetargets::AsOtherUser user;
+    return box.SaveFile(path, &why) ? testing::AssertionSuccess() : testing::AssertionFailure() << why.toStdString();
+}
+
+} // namespace
+
 TEST(RichTextBoxSave, AFailedWriteLeavesTheOldFileAndSaysWhy)
 {
     QTemporaryDir dir;
@@ -130,13 +143,7 @@ TEST(RichTextBoxSave, AFileTheUserMayWriteButNotGiveAwayKeepsItsOwnerGroupAndMod
         ASSERT_EQ(::chown(name.constData(), c.owner, c.group), 0);
         ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
 
-        QString why;
-        bool saved = false;
-        {
-            AsOtherUser user;
-            saved = box.SaveFile(path, &why);
-        }
-        EXPECT_TRUE(saved) << why.toStdString();
+        EXPECT_TRUE(savedAsOtherUser(box, path));
         EXPECT_EQ(savetargets::fileBytes(path), wanted);
         EXPECT_TRUE(reportfiles::unrtfText(path).contains(QStringLiteral("The new report")));
         struct stat st {};
@@ -245,13 +252,7 @@ TEST(RichTextBoxSave, AUsersOwnFileKeepsWhatANewFileWouldLose)
         struct stat before {};
         ASSERT_EQ(::stat(name.constData(), &before), 0);
 
-        QString why;
-        bool saved = false;
-        {
-            AsOtherUser user;
-            saved = box.SaveFile(path, &why);
-        }
-        EXPECT_TRUE(saved) << why.toStdString();
+        EXPECT_TRUE(savedAsOtherUser(box, path));
         EXPECT_EQ(savetargets::fileBytes(path), wanted);
         struct stat st {};
         ASSERT_EQ(::stat(name.constData(), &st), 0);
