@@ -154,45 +154,20 @@ bool writeInPlace(const QByteArray& target, const QByteArray& data, QString* err
     return ::close(fd) == 0 || failed(error, errno);
 }
 
-// The names of a file's extended attributes, listed by list (one of the
-// listxattr calls); none where the file system keeps none, nothing with
-// errno set where they cannot be read.
-template <typename List>
-std::optional<std::vector<QByteArray>> attributeNames(List list)
+// What read (one of the listxattr or getxattr calls) gives, read again
+// should it grow meanwhile; nothing, with errno set, where it cannot be read
+// (ENODATA: the attribute is gone).
+template <typename Read>
+std::optional<QByteArray> readWhole(Read read)
 {
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const ssize_t size = list(nullptr, 0);
-        if (size < 0)
-            return errno == ENOTSUP ? std::optional(std::vector<QByteArray>()) : std::nullopt;
-        QByteArray all(size, Qt::Uninitialized);
-        const ssize_t n = list(all.data(), static_cast<size_t>(all.size()));
-        if (n < 0 && errno == ERANGE)
-            continue; // more came meanwhile
-        if (n < 0)
-            return std::nullopt;
-        std::vector<QByteArray> names;
-        for (const QByteArray& name : all.left(n).split('\0'))
-            if (!name.isEmpty())
-                names.push_back(name);
-        return names;
-    }
-    errno = ERANGE;
-    return std::nullopt;
-}
-
-// The value of an attribute, read by get (one of the getxattr calls);
-// nothing with errno set where it cannot be read, or is gone (ENODATA).
-template <typename Get>
-std::optional<QByteArray> attributeValue(Get get)
-{
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const ssize_t size = get(nullptr, 0);
+        const ssize_t size = read(nullptr, 0);
         if (size < 0)
             return std::nullopt;
         QByteArray value(size, Qt::Uninitialized);
-        const ssize_t n = get(value.data(), static_cast<size_t>(value.size()));
+        const ssize_t n = read(value.data(), static_cast<size_t>(value.size()));
         if (n < 0 && errno == ERANGE)
-            continue;
+            continue; // more came meanwhile
         if (n < 0)
             return std::nullopt;
         value.truncate(n);
@@ -200,6 +175,21 @@ std::optional<QByteArray> attributeValue(Get get)
     }
     errno = ERANGE;
     return std::nullopt;
+}
+
+// The names of a file's extended attributes, listed by list (one of the
+// listxattr calls); none where the file system keeps none.
+template <typename List>
+std::optional<std::vector<QByteArray>> attributeNames(List list)
+{
+    const std::optional<QByteArray> all = readWhole(list);
+    if (!all)
+        return errno == ENOTSUP ? std::optional(std::vector<QByteArray>()) : std::nullopt;
+    std::vector<QByteArray> names;
+    for (const QByteArray& name : all->split('\0'))
+        if (!name.isEmpty())
+            names.push_back(name);
+    return names;
 }
 
 constexpr char AccessList[] = "system.posix_acl_access";
@@ -232,8 +222,7 @@ bool giveAttributesOf(const QByteArray& path, int fd)
         ordered.emplace_back(AccessList);
     for (const QByteArray& attribute : ordered) {
         const char* key = attribute.constData();
-        const auto value =
-            attributeValue([name, key](char* to, size_t size) { return ::getxattr(name, key, to, size); });
+        const auto value = readWhole([name, key](char* to, size_t size) { return ::getxattr(name, key, to, size); });
         if (!value) {
             if (errno == ENODATA)
                 continue; // taken away meanwhile
@@ -241,8 +230,7 @@ bool giveAttributesOf(const QByteArray& path, int fd)
         }
         // Where the new file has it already, it is left alone: the system
         // may refuse to set even the same value (a security label, say).
-        const auto held =
-            attributeValue([fd, key](char* to, size_t size) { return ::fgetxattr(fd, key, to, size); });
+        const auto held = readWhole([fd, key](char* to, size_t size) { return ::fgetxattr(fd, key, to, size); });
         if (held && *held == *value)
             continue;
         if (::fsetxattr(fd, key, value->constData(), static_cast<size_t>(value->size()), 0) != 0)

@@ -148,9 +148,7 @@ TEST(RichTextBoxSave, AFileTheUserMayWriteButNotGiveAwayKeepsItsOwnerGroupAndMod
         EXPECT_TRUE(reportfiles::unrtfText(path).contains(QStringLiteral("The new report")));
         struct stat st {};
         ASSERT_EQ(::stat(name.constData(), &st), 0);
-        EXPECT_EQ(st.st_uid, c.owner);
-        EXPECT_EQ(st.st_gid, c.group);
-        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        savetargets::expectOwnerGroupAndMode(st, c.owner, c.group, c.mode);
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{QStringLiteral("report.rtf")});
         ASSERT_TRUE(QFile::remove(path));
@@ -259,9 +257,7 @@ TEST(RichTextBoxSave, AUsersOwnFileKeepsWhatANewFileWouldLose)
         if (c.sameFile) {
             EXPECT_EQ(st.st_ino, before.st_ino);
         }
-        EXPECT_EQ(st.st_uid, before.st_uid);
-        EXPECT_EQ(st.st_gid, before.st_gid);
-        EXPECT_EQ(st.st_mode & 07777, before.st_mode & 07777);
+        savetargets::expectOwnerGroupAndMode(st, before.st_uid, before.st_gid, before.st_mode);
         c.check(path);
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{QStringLiteral("report.rtf")});

@@ -56,6 +56,14 @@ inline bool lstatOf(const QString& path, struct stat& st)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
+// A file's owner, group and permissions are those given.
+inline void expectOwnerGroupAndMode(const struct stat& st, uid_t owner, gid_t group, mode_t mode)
+{
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(st.st_mode & 07777, mode & 07777);
+}
+
 inline bool makeSocket(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -72,8 +80,9 @@ inline bool makeSocket(const QString& path)
     return bound;
 }
 
-// What a save to a plain new name writes, the reference for the others.
-inline QByteArray plainSave(const Save& save, FakeDesktop& desk, const QString& path)
+// Saves to path, which says nothing to the user; what path then holds. A
+// save to a plain new name is the reference for the others.
+inline QByteArray quietSave(const Save& save, FakeDesktop& desk, const QString& path)
 {
     desk.messages.clear();
     save(path);
@@ -129,7 +138,7 @@ inline void expectNoRegularFileRefused(const Save& save, FakeDesktop& desk, cons
 inline void expectLinkSavedThrough(const Save& save, FakeDesktop& desk, const QString& dir,
                                    const QString& extension)
 {
-    const QByteArray expected = plainSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    const QByteArray expected = quietSave(save, desk, dir + QStringLiteral("/plain") + extension);
     ASSERT_FALSE(expected.isEmpty());
     const QString there = dir + QStringLiteral("/there");
     ASSERT_TRUE(QDir().mkdir(there));
@@ -165,9 +174,7 @@ inline void expectLinkSavedThrough(const Save& save, FakeDesktop& desk, const QS
             at = to.startsWith(QLatin1Char('/')) ? to : QFileInfo(at).absolutePath() + QLatin1Char('/') + to;
         }
 
-        desk.messages.clear();
-        save(l.link);
-        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        quietSave(save, desk, l.link);
         for (const auto& [link, to] : chain) {
             char held[4096];
             const ssize_t n = ::readlink(QFile::encodeName(link).constData(), held, sizeof held);
@@ -231,7 +238,7 @@ inline void expectOwnerGroupAndModeKept(const Save& save, FakeDesktop& desk, con
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give a file to another user";
-    const QByteArray expected = plainSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    const QByteArray expected = quietSave(save, desk, dir + QStringLiteral("/plain") + extension);
     ASSERT_FALSE(expected.isEmpty());
     const QString path = dir + QStringLiteral("/theirs") + extension;
     ASSERT_TRUE(writeBytes(path, "an older file of another user"));
@@ -239,15 +246,10 @@ inline void expectOwnerGroupAndModeKept(const Save& save, FakeDesktop& desk, con
     ASSERT_EQ(::chown(name.constData(), AsOtherUser::Uid, AsOtherUser::Gid), 0);
     ASSERT_EQ(::chmod(name.constData(), 0640), 0);
 
-    desk.messages.clear();
-    save(path);
-    EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
-    EXPECT_EQ(fileBytes(path), expected);
+    EXPECT_EQ(quietSave(save, desk, path), expected);
     struct stat st {};
     ASSERT_TRUE(lstatOf(path, st));
-    EXPECT_EQ(st.st_uid, AsOtherUser::Uid);
-    EXPECT_EQ(st.st_gid, AsOtherUser::Gid);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    expectOwnerGroupAndMode(st, AsOtherUser::Uid, AsOtherUser::Gid, 0640);
 }
 
 // A file with more than one name, saved to through each kind of name (one
@@ -257,7 +259,7 @@ inline void expectOwnerGroupAndModeKept(const Save& save, FakeDesktop& desk, con
 inline void expectEveryNameHoldsTheSave(const Save& save, FakeDesktop& desk, const QString& dir,
                                         const QString& extension)
 {
-    const QByteArray expected = plainSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    const QByteArray expected = quietSave(save, desk, dir + QStringLiteral("/plain") + extension);
     ASSERT_FALSE(expected.isEmpty());
     const QString folder = dir + QStringLiteral("/names");
     const QString other = folder + QStringLiteral("/other");
@@ -280,9 +282,7 @@ inline void expectEveryNameHoldsTheSave(const Save& save, FakeDesktop& desk, con
         struct stat before {};
         ASSERT_TRUE(lstatOf(one, before));
 
-        desk.messages.clear();
-        save(path);
-        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        quietSave(save, desk, path);
         for (const QString& name : {one, two, three}) {
             SCOPED_TRACE(name.toStdString());
             EXPECT_EQ(fileBytes(name), expected);
@@ -390,7 +390,7 @@ inline std::optional<unsigned> accessListEntryOf(const QByteArray& list, uid_t u
 inline void expectAccessListAndAttributesKept(const Save& save, FakeDesktop& desk, const QString& dir,
                                               const QString& extension)
 {
-    const QByteArray expected = plainSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    const QByteArray expected = quietSave(save, desk, dir + QStringLiteral("/plain") + extension);
     ASSERT_FALSE(expected.isEmpty());
     struct Case {
         const char* name;
@@ -448,15 +448,10 @@ inline void expectAccessListAndAttributesKept(const Save& save, FakeDesktop& des
         for (const QByteArray& attribute : names)
             values.push_back(attributeOf(path, attribute.constData()));
 
-        desk.messages.clear();
-        save(path);
-        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
-        EXPECT_EQ(fileBytes(path), expected);
+        EXPECT_EQ(quietSave(save, desk, path), expected);
         struct stat st {};
         ASSERT_TRUE(lstatOf(path, st));
-        EXPECT_EQ(st.st_uid, before.st_uid);
-        EXPECT_EQ(st.st_gid, before.st_gid);
-        EXPECT_EQ(st.st_mode & 07777, before.st_mode & 07777);
+        expectOwnerGroupAndMode(st, before.st_uid, before.st_gid, before.st_mode);
         EXPECT_EQ(attributeNamesOf(path), names);
         for (std::size_t i = 0; i < values.size(); ++i) {
             EXPECT_EQ(attributeOf(path, names[static_cast<qsizetype>(i)].constData()), values[i])
@@ -484,7 +479,7 @@ inline void expectAccessListAndAttributesKept(const Save& save, FakeDesktop& des
 inline void expectLongNamesSavedOver(const Save& save, FakeDesktop& desk, const QString& dir,
                                      const QString& extension)
 {
-    const QByteArray wanted = plainSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    const QByteArray wanted = quietSave(save, desk, dir + QStringLiteral("/plain") + extension);
     ASSERT_FALSE(wanted.isEmpty());
     const QString folder = dir + QStringLiteral("/long");
     ASSERT_TRUE(QDir().mkdir(folder));
@@ -504,10 +499,7 @@ inline void expectLongNamesSavedOver(const Save& save, FakeDesktop& desk, const 
         ASSERT_TRUE(writeBytes(path, "an older file of that name")) << "the file system takes no such name";
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                     QFileDevice::ReadGroup));
-        desk.messages.clear();
-        save(path);
-        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
-        EXPECT_EQ(fileBytes(path), wanted);
+        EXPECT_EQ(quietSave(save, desk, path), wanted);
         struct stat st {};
         ASSERT_TRUE(lstatOf(path, st));
         EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -582,7 +574,7 @@ inline void expectFullDiskNamed(const Save& save, FakeDesktop& desk, const QStri
     SmallDisk disk;
     if (!disk.mounted())
         GTEST_SKIP() << disk.why().toStdString();
-    const QByteArray wanted = plainSave(save, desk, plainDir + QStringLiteral("/plain") + extension);
+    const QByteArray wanted = quietSave(save, desk, plainDir + QStringLiteral("/plain") + extension);
     ASSERT_FALSE(wanted.isEmpty());
     const QString old = disk.filePath(QStringLiteral("old") + extension);
     const QByteArray oldBytes("the old file, which must survive");
