@@ -81,12 +81,12 @@ std::optional<QByteArray> followLinks(QByteArray path)
 // A new file of a short name of its own in folder, so any name the folder
 // takes can be replaced: the target's name with something added would be
 // too long for the longest names. Its descriptor, or -1 with errno set.
-int createTemporary(const QByteArray& folder, mode_t mode, QByteArray& name)
+int createTemporary(const QByteArray& folder, mode_t mode, QByteArray& name, int access = O_WRONLY)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = inFolder(folder, ".lt-" + QByteArray::number(QRandomGenerator::global()->generate() & 0xffffff, 36) +
                                     ".tmp");
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = ::open(name.constData(), access | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -94,14 +94,14 @@ int createTemporary(const QByteArray& folder, mode_t mode, QByteArray& name)
     return -1;
 }
 
-// Writes all of data at offset 0, on until the system refuses, which brings
-// out why (a full disk, say); 0 or the error.
-int writeAll(int fd, const QByteArray& data)
+// Writes all of data at offset at, on until the system refuses, which
+// brings out why (a full disk, say); 0 or the error.
+int writeAll(int fd, const QByteArray& data, off_t at = 0)
 {
     qint64 written = 0;
     while (written < data.size()) {
         const ssize_t n = ::pwrite(fd, data.constData() + written, static_cast<size_t>(data.size() - written),
-                                   static_cast<off_t>(written));
+                                   at + static_cast<off_t>(written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -123,35 +123,210 @@ int syncFolder(const QByteArray& folder)
     return code;
 }
 
+// Copies size bytes from the start of one file to the start of another;
+// 0 or the error. Ends early, with what was there, should the first file
+// be shorter.
+int copyStart(int from, int to, off_t size, off_t* copied = nullptr)
+{
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    off_t at = 0;
+    while (at < size) {
+        const ssize_t n = ::pread(from, chunk.data(), static_cast<size_t>(std::min<off_t>(chunk.size(), size - at)), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break;
+        if (const int code = writeAll(to, QByteArray::fromRawData(chunk.constData(), n), at))
+            return code;
+        at += n;
+    }
+    if (copied)
+        *copied = at;
+    return 0;
+}
+
+// Why a save that must write over a file in place cannot keep a copy of
+// what it holds.
+QString noCopy(const QString& why)
+{
+    return QStringLiteral("a copy of what the file holds could not be made beside it first (%1); the file was left "
+                          "as it was")
+        .arg(why);
+}
+
+QString noCopy(int code)
+{
+    return noCopy(QString::fromLocal8Bit(std::strerror(code)));
+}
+
+// The name of the copy that keeps what a file held while it is written
+// over, beside it, by the file's own name: "report (old copy).rtf", then
+// "report (old copy 2).rtf". The longest names give way before the
+// extension, a whole character at a time.
+QByteArray copyName(const QByteArray& name, int number)
+{
+    constexpr qsizetype NameMax = 255;
+    const QByteArray mark = number == 1 ? QByteArray(" (old copy)") : " (old copy " + QByteArray::number(number) + ')';
+    qsizetype dot = name.lastIndexOf('.');
+    if (dot <= 0 || name.size() - dot + mark.size() >= NameMax)
+        dot = name.size();
+    QByteArray stem = name.left(dot);
+    const QByteArray extension = name.mid(dot);
+    qsizetype keep = std::min(stem.size(), NameMax - mark.size() - extension.size());
+    while (keep > 0 && keep < stem.size() && (static_cast<unsigned char>(stem[keep]) & 0xc0) == 0x80)
+        --keep; // not within a character
+    stem.truncate(keep);
+    return stem + mark + extension;
+}
+
+// Keeps what the file (fd, at target) holds, whole and on the disk, in a
+// copy beside it, which takes its name only once it is whole. The copy's
+// name and an open descriptor of it, or the reason it could not be made.
+struct KeptCopy {
+    QByteArray name;
+    int fd = -1;
+    off_t size = 0;
+};
+
+std::optional<KeptCopy> keepCopy(const QByteArray& target, int fd, const struct stat& st, QString* error)
+{
+    const QByteArray folder = folderOf(target);
+    QByteArray temporary;
+    KeptCopy copy;
+    copy.fd = createTemporary(folder, 0600, temporary, O_RDWR);
+    if (copy.fd < 0) {
+        if (error)
+            *error = noCopy(errno);
+        return std::nullopt;
+    }
+    auto abandon = [&](int code) {
+        ::close(copy.fd);
+        ::unlink(temporary.constData());
+        if (error)
+            *error = noCopy(code);
+        return std::nullopt;
+    };
+    // Its owner's, where the user may say so (root): it is theirs.
+    if (::fchown(copy.fd, st.st_uid, st.st_gid) != 0 && errno != EPERM && errno != EINVAL)
+        return abandon(errno);
+    if (const int code = copyStart(fd, copy.fd, st.st_size, &copy.size))
+        return abandon(code);
+    if (::fsync(copy.fd) != 0)
+        return abandon(errno);
+    // Under a name of its own only once whole; no file of the user's is
+    // ever replaced by it.
+    const int slash = target.lastIndexOf('/');
+    const QByteArray name = target.mid(slash + 1);
+    for (int number = 1;; ++number) {
+        copy.name = inFolder(folder, copyName(name, number));
+        int moved = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, copy.name.constData(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system that cannot rename so: a second name, which
+            // is never one taken.
+            moved = ::link(temporary.constData(), copy.name.constData());
+            if (moved == 0)
+                ::unlink(temporary.constData());
+        }
+        if (moved == 0)
+            break;
+        if (errno != EEXIST || number == 100)
+            return abandon(errno);
+    }
+    if (const int code = syncFolder(folder)) {
+        ::close(copy.fd);
+        ::unlink(copy.name.constData());
+        if (error)
+            *error = noCopy(code);
+        return std::nullopt;
+    }
+    return copy;
+}
+
 // Writes over the file itself, which keeps its owner, group, permissions,
-// attributes and names. The room is set aside first, so a full disk leaves
-// it as it was.
+// attributes and names. What it held is kept in a copy beside it until the
+// new content is on the disk: a failure puts it back, and should the
+// program die meanwhile, it is in the copy, whole. Room for the new
+// content is set aside first where the file system can, so a full disk
+// leaves the file as it was.
 bool writeInPlace(const QByteArray& target, const QByteArray& data, QString* error)
 {
-    const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = ::open(target.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) {
+        // The user may write it but not read it: what it holds could not
+        // be kept.
+        const int writable = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (writable >= 0) {
+            ::close(writable);
+            if (error)
+                *error = noCopy(QStringLiteral("the file cannot be read"));
+            return false;
+        }
+        errno = EACCES;
+    }
     if (fd < 0)
         return failed(error, errno);
-    auto abandon = [&](int code) {
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        const int code = errno;
         ::close(fd);
         return failed(error, code);
-    };
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0)
-        return abandon(errno);
+    }
     if (!S_ISREG(opened.st_mode)) {
         ::close(fd);
         if (error)
             *error = notARegularFile(opened.st_mode);
         return false;
     }
+    std::optional<KeptCopy> copy = keepCopy(target, fd, opened, error);
+    if (!copy) {
+        ::close(fd);
+        return false;
+    }
+    const auto dropCopy = [&] {
+        ::close(copy->fd);
+        ::unlink(copy->name.constData());
+        syncFolder(folderOf(target));
+    };
+    // Nothing of the file has changed yet.
+    const auto refuse = [&](int code) {
+        ::close(fd);
+        dropCopy();
+        return failed(error, code);
+    };
+    // What it held goes back; where even that fails, the copy stays and
+    // says where it is.
+    const auto putBack = [&](int code) {
+        if (fd < 0)
+            fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        bool back = fd >= 0 && copyStart(copy->fd, fd, copy->size) == 0 && ::ftruncate(fd, copy->size) == 0 &&
+                    ::fsync(fd) == 0;
+        if (fd >= 0 && ::close(fd) != 0)
+            back = false;
+        if (back) {
+            dropCopy();
+            return failed(error, code);
+        }
+        ::close(copy->fd);
+        if (error)
+            *error = QStringLiteral("%1; what the file held before is kept in \"%2\"")
+                         .arg(QString::fromLocal8Bit(std::strerror(code)), QFile::decodeName(copy->name));
+        return false;
+    };
     if (!data.isEmpty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, data.size()) != 0 && errno != EOPNOTSUPP &&
         errno != ENOSYS)
-        return abandon(errno);
+        return refuse(errno);
     if (const int code = writeAll(fd, data))
-        return abandon(code);
+        return putBack(code);
     if (::ftruncate(fd, data.size()) != 0 || ::fsync(fd) != 0)
-        return abandon(errno);
-    return ::close(fd) == 0 || failed(error, errno);
+        return putBack(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return putBack(errno);
+    dropCopy();
+    return true;
 }
 
 // What read (one of the listxattr or getxattr calls) gives, read again

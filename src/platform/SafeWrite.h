@@ -20,9 +20,12 @@ QString fileWrittenFor(const QString& path, QString* error = nullptr);
 // its owner, group, permissions, access list and other extended
 // attributes. Where the user may not give a new file all of these, and for
 // a file with more than one name (so that every name holds what was saved),
-// the old file itself is written over instead, once room for the new
-// content is set aside, so that it stays the same file (only an error of
-// the disk while it is written could leave it half written). A name that
+// the old file itself is written over instead, so that it stays the same
+// file: what it held is first kept whole, on the disk, in a copy beside it
+// ("report (old copy).rtf"), which any failure puts back and which goes
+// once the new content is on the disk; should the program die meanwhile,
+// the copy stays. Where no such copy can be made, the file is left as it
+// was and error says so. A name that
 // holds anything but a regular file (a pipe, a device, a socket, a folder)
 // is refused before anything is written and left as it is; a link stays a
 // link, its file written, whether that exists yet or not. On failure,

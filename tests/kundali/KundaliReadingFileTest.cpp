@@ -376,6 +376,21 @@ TEST_F(KundaliReadingSave, AFullDiskIsNamedAndTheOldFileStays)
     savetargets::expectFullDiskNamed(saveReading(), desk, tmp.path(), failure, QStringLiteral(".kun"));
 }
 
+TEST_F(KundaliReadingSave, AFileWrittenOverInPlaceKeepsWhatItHeldThroughADiskError)
+{
+    savetargets::expectDiskErrorPartWayLosesNothing(saveReading(), desk, tmp.path(), failure, QStringLiteral(".kun"));
+}
+
+TEST_F(KundaliReadingSave, AFileWrittenOverInPlaceKeepsWhatItHeldWhenTheProgramIsKilledPartWay)
+{
+    savetargets::expectKilledPartWayLosesNothing(saveReading(), desk, tmp.path(), QStringLiteral(".kun"));
+}
+
+TEST_F(KundaliReadingSave, AFileWrittenOverInPlaceOnAFullDiskKeepsWhatItHeld)
+{
+    savetargets::expectFullDiskInPlaceLosesNothing(saveReading(), desk, tmp.path(), failure, QStringLiteral(".kun"));
+}
+
 TEST_F(KundaliReadingFile, ASavedReadingOpensInAFreshProgramAsTheSameMatch)
 {
     match(asha(), ben());

@@ -24,6 +24,21 @@ testing::AssertionResult savedAsOtherUser(RichTextBox& box, const QString& path)
     return box.SaveFile(path, &why) ? testing::AssertionSuccess() : testing::AssertionFailure() << why.toStdString();
 }
 
+// A folder of user 65534's own in dir, which it may reach; empty (and a
+// failure) where it could not be made.
+QString usersFolder(const QTemporaryDir& dir)
+{
+    const QString folder = dir.filePath(QStringLiteral("users"));
+    const bool made = QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                            QFileDevice::ExeOther) &&
+                      QDir().mkdir(folder) &&
+                      ::chown(QFile::encodeName(folder).constData(), savetargets::AsOtherUser::Uid,
+                              savetargets::AsOtherUser::Gid) == 0;
+    EXPECT_TRUE(made) << "no folder of the user's own";
+    return made ? folder : QString();
+}
+
 } // namespace
 
 TEST(RichTextBoxSave, AFailedWriteLeavesTheOldFileAndSaysWhy)
@@ -123,12 +138,8 @@ TEST(RichTextBoxSave, AFileTheUserMayWriteButNotGiveAwayKeepsItsOwnerGroupAndMod
     };
     QTemporaryDir dir;
     // The user's own folder, which it may reach.
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                      QFileDevice::ExeOther));
-    const QString folder = dir.filePath(QStringLiteral("users"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), AsOtherUser::Uid, AsOtherUser::Gid), 0);
+    const QString folder = usersFolder(dir);
+    ASSERT_FALSE(folder.isEmpty());
     RichTextBox box;
     box.setText(QStringLiteral("The new report"));
     const QString plain = dir.filePath(QStringLiteral("plain.rtf"));
@@ -174,12 +185,8 @@ TEST(RichTextBoxSave, AUsersOwnFileKeepsWhatANewFileWouldLose)
         mode_t mode = 0640;
     };
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                      QFileDevice::ExeOther));
-    const QString folder = dir.filePath(QStringLiteral("users"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), AsOtherUser::Uid, AsOtherUser::Gid), 0);
+    const QString folder = usersFolder(dir);
+    ASSERT_FALSE(folder.isEmpty());
     const QString second = folder + QStringLiteral("/second.rtf");
     RichTextBox box;
     box.setText(QStringLiteral("The new report"));
@@ -265,4 +272,43 @@ TEST(RichTextBoxSave, AUsersOwnFileKeepsWhatANewFileWouldLose)
     }
     if (!skipped.isEmpty())
         GTEST_SKIP() << skipped.join(QStringLiteral("; ")).toStdString();
+}
+
+// Another user's file that the user may write is written over in place in
+// the user's folder. A disk error part way leaves it holding what it held,
+// byte for byte, with its owner, group and mode, and nothing beside it.
+TEST(RichTextBoxSave, AnotherUsersFileWrittenOverInPlaceKeepsWhatItHeldThroughADiskError)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give files to another user";
+    using savetargets::AsOtherUser;
+    QTemporaryDir dir;
+    const QString folder = usersFolder(dir);
+    ASSERT_FALSE(folder.isEmpty());
+    const QString path = folder + QStringLiteral("/report.rtf");
+    const QByteArray old = savetargets::olderContent();
+    ASSERT_TRUE(savetargets::writeBytes(path, old));
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+    RichTextBox box;
+    box.setText(QStringLiteral("The new report"));
+
+    QString why;
+    bool saved = true;
+    {
+        DiskFault fault(path, DiskFault::Kind::ErrorPartWay);
+        {
+            AsOtherUser user;
+            saved = box.SaveFile(path, &why);
+        }
+        EXPECT_TRUE(fault.struck()) << "the save wrote nothing into the file";
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(why.toStdString(), "Input/output error");
+    EXPECT_EQ(savetargets::fileBytes(path), old);
+    struct stat st {};
+    ASSERT_EQ(::stat(name.constData(), &st), 0);
+    savetargets::expectOwnerGroupAndMode(st, 0, 0, 0666);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("report.rtf")});
 }

@@ -238,6 +238,24 @@ TEST_F(SunSignReport, AFullDiskIsNamedAndTheOldFileStays)
                                      QStringLiteral(".rtf"));
 }
 
+TEST_F(SunSignReport, AFileWrittenOverInPlaceKeepsWhatItHeldThroughADiskError)
+{
+    savetargets::expectDiskErrorPartWayLosesNothing(zodiacSave(desk, openReport()), desk, tmp.path(), ReportFailure,
+                                                    QStringLiteral(".rtf"));
+}
+
+TEST_F(SunSignReport, AFileWrittenOverInPlaceKeepsWhatItHeldWhenTheProgramIsKilledPartWay)
+{
+    savetargets::expectKilledPartWayLosesNothing(zodiacSave(desk, openReport()), desk, tmp.path(),
+                                                 QStringLiteral(".rtf"));
+}
+
+TEST_F(SunSignReport, AFileWrittenOverInPlaceOnAFullDiskKeepsWhatItHeld)
+{
+    savetargets::expectFullDiskInPlaceLosesNothing(zodiacSave(desk, openReport()), desk, tmp.path(), ReportFailure,
+                                                   QStringLiteral(".rtf"));
+}
+
 TEST_F(SunSignReport, SavingOverAFileReplacesItWhole)
 {
     const QString path = tmp.filePath(QStringLiteral("old.rtf"));

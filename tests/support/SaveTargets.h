@@ -1,10 +1,13 @@
 #pragma once
 
+#include "DiskFault.h"
 #include "FakeDesktop.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -27,6 +30,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -302,6 +306,128 @@ inline void expectEveryNameHoldsTheSave(const Save& save, FakeDesktop& desk, con
     }
 }
 
+// What a file written over in place held: longer than any save, so a save
+// that stops part way leaves some of each, and no two lines alike, so
+// every byte counts.
+inline QByteArray olderContent(qsizetype size = 64 * 1024)
+{
+    QByteArray bytes;
+    for (int line = 1; bytes.size() < size; ++line)
+        bytes += "line " + QByteArray::number(line) + " of what the file held before\r\n";
+    return bytes;
+}
+
+// A file with two names, one and two, in a folder of its own, holding old:
+// a save writes over it in place.
+struct TwoNames {
+    QString folder, one, two;
+
+    TwoNames(const QString& in, const QString& extension, const QByteArray& old)
+        : folder(in), one(in + QStringLiteral("/one") + extension), two(in + QStringLiteral("/two") + extension)
+    {
+        EXPECT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(writeBytes(one, old));
+        EXPECT_EQ(::link(QFile::encodeName(one).constData(), QFile::encodeName(two).constData()), 0);
+    }
+    // What the folder holds, sorted.
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        for (const QString& name :
+             QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+            names.push_back(name.toStdString());
+        return names;
+    }
+    // Both names hold bytes, and are still one file.
+    void expectBoth(const QByteArray& bytes) const
+    {
+        for (const QString& name : {one, two}) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(fileBytes(name), bytes);
+            struct stat st {};
+            ASSERT_TRUE(lstatOf(name, st));
+            EXPECT_EQ(st.st_nlink, 2u);
+        }
+    }
+};
+
+// A disk error part way through writing over a file with two names: the
+// save says why, both names hold what the file held, byte for byte, and
+// nothing is left beside them; the next save, the disk well again, goes
+// through.
+inline void expectDiskErrorPartWayLosesNothing(const Save& save, FakeDesktop& desk, const QString& dir,
+                                               const QString& failure, const QString& extension)
+{
+    const QByteArray expected = quietSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    ASSERT_FALSE(expected.isEmpty());
+    const QByteArray old = olderContent();
+    const TwoNames file(dir + QStringLiteral("/struck"), extension, old);
+
+    desk.messages.clear();
+    {
+        DiskFault fault(file.one, DiskFault::Kind::ErrorPartWay);
+        save(file.one);
+        EXPECT_TRUE(fault.struck()) << "the save wrote nothing into the file";
+    }
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text.toStdString(),
+              (failure.arg(file.one) + QStringLiteral("Input/output error")).toStdString());
+    EXPECT_EQ(desk.messages[0].icon, platform::MsgIcon::Critical);
+    file.expectBoth(old);
+    EXPECT_EQ(file.entries(), (std::vector<std::string>{"one" + extension.toStdString(), "two" + extension.toStdString()}));
+
+    EXPECT_EQ(quietSave(save, desk, file.two), expected);
+    file.expectBoth(expected);
+}
+
+// The program killed part way through writing over a file with two names
+// (a copy of this test program saves, and is killed in the middle of its
+// first write into the file): what the file held is whole, on the disk,
+// in a copy beside it named after it. A later save goes through and
+// leaves that copy alone, as the user's own now.
+inline void expectKilledPartWayLosesNothing(const Save& save, FakeDesktop& desk, const QString& dir,
+                                            const QString& extension)
+{
+    constexpr char Struck[] = "LT_SAVE_KILLED_WRITING";
+    if (const QString path = qEnvironmentVariable(Struck); !path.isEmpty()) {
+        // The copy, which dies here.
+        DiskFault fault(path, DiskFault::Kind::KilledPartWay);
+        save(path);
+        ADD_FAILURE() << (fault.struck() ? "the program lived on" : "the save wrote nothing into the file");
+        return;
+    }
+    const QByteArray expected = quietSave(save, desk, dir + QStringLiteral("/plain") + extension);
+    ASSERT_FALSE(expected.isEmpty());
+    const QByteArray old = olderContent();
+    const TwoNames file(dir + QStringLiteral("/struck"), extension, old);
+    const QString kept = file.folder + QStringLiteral("/one (old copy)") + extension;
+
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(Struck), file.one);
+    copy.setProcessEnvironment(env);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=%1.%2")
+                    .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
+    ASSERT_TRUE(copy.waitForFinished(60000)) << "the copy did not end";
+    ASSERT_EQ(copy.exitStatus(), QProcess::CrashExit)
+        << "the copy was not killed:\n"
+        << copy.readAllStandardOutput().toStdString() << copy.readAllStandardError().toStdString();
+
+    ASSERT_TRUE(fileBytes(file.one).startsWith(expected.left(expected.size() / 2)))
+        << "the copy died before it wrote into the file";
+    EXPECT_EQ(fileBytes(kept), old);
+    const std::string ext = extension.toStdString();
+    const std::vector<std::string> withTheCopy = {"one (old copy)" + ext, "one" + ext, "two" + ext};
+    EXPECT_EQ(file.entries(), withTheCopy);
+
+    EXPECT_EQ(quietSave(save, desk, file.one), expected);
+    file.expectBoth(expected);
+    EXPECT_EQ(fileBytes(kept), old);
+    EXPECT_EQ(file.entries(), withTheCopy);
+}
+
 // An extended attribute of the file at path, or nothing.
 inline std::optional<QByteArray> attributeOf(const QString& path, const char* name)
 {
@@ -474,8 +600,9 @@ inline void expectAccessListAndAttributesKept(const Save& save, FakeDesktop& des
 
 // Files whose names are 200 bytes long up to the longest a folder takes
 // (255 bytes), one of them in letters of two bytes each, are each saved
-// over: each holds what a save to a plain name writes, keeps its
-// permissions, and nothing else is left in the folder.
+// over, replaced and, with a second name, in place: each holds what a save
+// to a plain name writes, keeps its permissions, and nothing else is left
+// in the folder.
 inline void expectLongNamesSavedOver(const Save& save, FakeDesktop& desk, const QString& dir,
                                      const QString& extension)
 {
@@ -503,6 +630,14 @@ inline void expectLongNamesSavedOver(const Save& save, FakeDesktop& desk, const 
         struct stat st {};
         ASSERT_TRUE(lstatOf(path, st));
         EXPECT_EQ(st.st_mode & 07777, 0640u);
+        // With a second name it is written over in place, its old content
+        // kept meanwhile beside it under a name made from its own.
+        const QString second = dir + QStringLiteral("/second") + extension;
+        ASSERT_TRUE(writeBytes(path, "an older file of that name"));
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+        EXPECT_EQ(quietSave(save, desk, path), wanted);
+        EXPECT_EQ(fileBytes(second), wanted);
+        ASSERT_TRUE(QFile::remove(second));
         all << name;
     }
     all.sort();
@@ -590,6 +725,51 @@ inline void expectFullDiskNamed(const Save& save, FakeDesktop& desk, const QStri
     EXPECT_EQ(fileBytes(old), oldBytes);
     EXPECT_EQ(QDir(disk.filePath({})).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{QStringLiteral("filler"), QStringLiteral("old") + extension}));
+}
+
+// A full disk where no room can be set aside for a save (some file systems
+// cannot), for a file with two names written over in place: with no room
+// for a copy of what it holds the save is refused before the file is
+// touched; with room for the copy but not for the save (where it is
+// bigger than the copy's one page), what the file held is put back. Either
+// way the save says why, both names hold what the file held, and nothing
+// is left beside them.
+inline void expectFullDiskInPlaceLosesNothing(const Save& save, FakeDesktop& desk, const QString& plainDir,
+                                              const QString& failure, const QString& extension)
+{
+    const QByteArray wanted = quietSave(save, desk, plainDir + QStringLiteral("/plain") + extension);
+    ASSERT_FALSE(wanted.isEmpty());
+    struct Case {
+        const char* name;
+        QByteArray old;
+        QString why;
+    };
+    std::vector<Case> cases = {
+        {"no room for a copy", olderContent(),
+         QStringLiteral("a copy of what the file holds could not be made beside it first (No space left on device); "
+                        "the file was left as it was")},
+    };
+    if (wanted.size() > 4096)
+        cases.push_back({"room for a copy, none for the save", "what the file held before\r\n",
+                         QStringLiteral("No space left on device")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallDisk disk;
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.why().toStdString();
+        const TwoNames file(disk.filePath(QStringLiteral("names")), extension, c.old);
+        ASSERT_TRUE(disk.fillLeaving(4096));
+
+        desk.messages.clear();
+        {
+            DiskFault fault(file.one, DiskFault::Kind::NoRoomSetAside);
+            save(file.one);
+        }
+        ASSERT_EQ(desk.messages.size(), 1u);
+        EXPECT_EQ(desk.messages[0].text.toStdString(), (failure.arg(file.one) + c.why).toStdString());
+        file.expectBoth(c.old);
+        EXPECT_EQ(file.entries(), (std::vector<std::string>{"one" + extension.toStdString(), "two" + extension.toStdString()}));
+    }
 }
 
 } // namespace savetargets
