@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -276,39 +277,59 @@ TEST(RichTextBoxSave, AUsersOwnFileKeepsWhatANewFileWouldLose)
 
 // Another user's file that the user may write is written over in place in
 // the user's folder. A disk error part way leaves it holding what it held,
-// byte for byte, with its owner, group and mode, and nothing beside it.
-TEST(RichTextBoxSave, AnotherUsersFileWrittenOverInPlaceKeepsWhatItHeldThroughADiskError)
+// and one the user may not read is refused, as what it holds could not be
+// kept meanwhile: either way it keeps what it held, byte for byte, with its
+// owner, group and mode, and nothing is left beside it.
+TEST(RichTextBoxSave, AnotherUsersFileWrittenOverInPlaceKeepsWhatItHeldWhenTheSaveFails)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give files to another user";
     using savetargets::AsOtherUser;
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool diskError;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a disk error part way", 0666, true, "Input/output error"},
+        {"a file the user may write but not read", 0622, false,
+         "a copy of what the file holds could not be made beside it first (the file cannot be read); the file was "
+         "left as it was"},
+    };
     QTemporaryDir dir;
     const QString folder = usersFolder(dir);
     ASSERT_FALSE(folder.isEmpty());
     const QString path = folder + QStringLiteral("/report.rtf");
-    const QByteArray old = savetargets::olderContent();
-    ASSERT_TRUE(savetargets::writeBytes(path, old));
     const QByteArray name = QFile::encodeName(path);
-    ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+    const QByteArray old = savetargets::olderContent();
     RichTextBox box;
     box.setText(QStringLiteral("The new report"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(savetargets::writeBytes(path, old));
+        ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
 
-    QString why;
-    bool saved = true;
-    {
-        DiskFault fault(path, DiskFault::Kind::ErrorPartWay);
+        QString why;
+        bool saved = true;
         {
-            AsOtherUser user;
-            saved = box.SaveFile(path, &why);
+            std::optional<DiskFault> fault;
+            if (c.diskError)
+                fault.emplace(path, DiskFault::Kind::ErrorPartWay);
+            {
+                AsOtherUser user;
+                saved = box.SaveFile(path, &why);
+            }
+            EXPECT_TRUE(!fault || fault->struck()) << "the save wrote nothing into the file";
         }
-        EXPECT_TRUE(fault.struck()) << "the save wrote nothing into the file";
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(why.toStdString(), c.why);
+        EXPECT_EQ(savetargets::fileBytes(path), old);
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        savetargets::expectOwnerGroupAndMode(st, 0, 0, c.mode);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("report.rtf")});
+        ASSERT_TRUE(QFile::remove(path));
     }
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(why.toStdString(), "Input/output error");
-    EXPECT_EQ(savetargets::fileBytes(path), old);
-    struct stat st {};
-    ASSERT_EQ(::stat(name.constData(), &st), 0);
-    savetargets::expectOwnerGroupAndMode(st, 0, 0, 0666);
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("report.rtf")});
 }
