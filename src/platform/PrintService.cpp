@@ -176,13 +176,18 @@ QString handOver(Job& job)
             .arg(at);
     }
     http_t* http = connection.get();
+    const QString closed = QStringLiteral("the print service closed the connection without an answer.");
     // Why a step failed: the cut first, as what the library says after one
-    // is of the cut; then a password asked for.
+    // is of the cut; then a password asked for; then a connection closed
+    // before an answer, after which the library's last words are none of
+    // the service's ("Success", or whatever the system said last).
     const auto failed = [&](const QString& why) -> QString {
         if (const auto cut = cutShort())
             return *cut;
         if (job.passwordAsked)
             return QStringLiteral("the printer asks for a password the program cannot give.");
+        if (httpGetStatus(http) == HTTP_STATUS_ERROR)
+            return closed;
         return withWords(why, cupsLastErrorString());
     };
 
@@ -198,7 +203,7 @@ QString handOver(Job& job)
         case HTTP_STATUS_OK:
             return withWords(QStringLiteral("no printer is set up as the default printer."), cupsLastErrorString());
         case HTTP_STATUS_ERROR:
-            return QStringLiteral("the print service closed the connection without an answer.");
+            return closed;
         default:
             return withWords(QStringLiteral("the print service did not name its default printer."), httpStatus(status));
         }
@@ -246,7 +251,7 @@ QString handOver(Job& job)
     // the answer was through (one begun as a success too), or the service
     // answered with an HTTP error.
     if (status == HTTP_STATUS_ERROR || status == HTTP_STATUS_OK)
-        return QStringLiteral("the print service closed the connection without an answer.");
+        return closed;
     return withWords(refused, httpStatus(status));
 }
 

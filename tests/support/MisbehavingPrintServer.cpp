@@ -100,24 +100,31 @@ int integerAt(const QByteArray& bytes, qsizetype at)
 }
 
 constexpr int MadeJob = 7;
+constexpr int CreateJob = 0x0005;
+constexpr int CancelJob = 0x0008;
+constexpr int GetDefault = 0x4001;
+
+int operationOf(const QByteArray& request)
+{
+    return request.size() >= 4 ? (static_cast<unsigned char>(request[2]) << 8) | static_cast<unsigned char>(request[3])
+                               : 0;
+}
 
 // The answer to an IPP request: its printer to any question, job MadeJob
 // to Create-Job, a plain yes to the rest.
 QByteArray ippAnswer(const QByteArray& request)
 {
-    const int operation = request.size() >= 4 ? (static_cast<unsigned char>(request[2]) << 8) |
-                                                    static_cast<unsigned char>(request[3])
-                                              : 0;
+    const int operation = operationOf(request);
     QByteArray body("\x02\x00\x00\x00", 4);
     body += request.mid(4, 4); // its request id
     body += '\x01';
     addAttribute(body, '\x47', "attributes-charset", "utf-8");
     addAttribute(body, '\x48', "attributes-natural-language", "en");
-    if (operation == 0x0005) {
+    if (operation == CreateJob) {
         body += '\x02';
         addAttribute(body, '\x21', "job-id", integer(MadeJob));
         addAttribute(body, '\x23', "job-state", integer(3));
-    } else if (operation != 0x0008) {
+    } else if (operation != CancelJob) {
         body += '\x04';
         addAttribute(body, '\x42', "printer-name", "Reports");
         addAttribute(body, '\x45', "printer-uri-supported", "ipp://localhost/printers/Reports");
@@ -155,7 +162,7 @@ bool lastChunkRead(QByteArray& read, QByteArray& body)
 // The job a Cancel-Job names, or 0 for another request.
 int cancelledJob(const QByteArray& request)
 {
-    if (request.size() < 4 || request[2] != 0 || request[3] != 0x08)
+    if (operationOf(request) != CancelJob)
         return 0;
     const QByteArray name = QByteArray("\x00\x06job-id\x00\x04", 10);
     const qsizetype at = request.indexOf(name);
@@ -254,6 +261,12 @@ void MisbehavingPrintServer::serve()
         }
         return true;
     };
+    // Whether the printer hangs up on a request rather than answer it.
+    const auto hangsUpOn = [this](const QByteArray& request) {
+        const int operation = operationOf(request);
+        return (way_ == Way::NamesItsPrinterThenHangsUp && operation != GetDefault) ||
+               (way_ == Way::HangsUpOnTheJob && operation == CreateJob);
+    };
     while (Clock::now() < end) {
         std::vector<pollfd> watched{{stop_[0], POLLIN, 0}};
         if (way_ != Way::QueueFull)
@@ -324,6 +337,12 @@ void MisbehavingPrintServer::serve()
                     const QByteArray request = c.read.left(length);
                     c.read.remove(0, length);
                     c.head.reset();
+                    if (hangsUpOn(request)) {
+                        ::close(c.fd);
+                        --open_;
+                        it = clients.erase(it);
+                        continue;
+                    }
                     if (const int job = cancelledJob(request)) {
                         const std::lock_guard lock(lock_);
                         cancelled_ << job;

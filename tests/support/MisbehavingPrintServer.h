@@ -23,6 +23,12 @@ public:
         TakesAJobThenTrickles, // a default printer that makes a job, then
                                // answers its document a byte at a time
         HangsUp,               // closes every connection at once
+        // A default printer that names itself, then closes the connection
+        // at the library's next question, asked before it makes a job.
+        NamesItsPrinterThenHangsUp,
+        // A default printer that answers every question, then closes the
+        // connection at the request that makes the job.
+        HangsUpOnTheJob,
         // A default printer that makes a job, then takes its whole
         // document and:
         TakesAJobThenSwallowsItsDocument, // never answers
