@@ -232,7 +232,10 @@ QString handOver(Job& job)
         status = going() ? cupsWriteRequestData(http, job.pdf.constData() + from,
                                                 static_cast<size_t>(std::min(Chunk, job.pdf.size() - from)))
                          : HTTP_STATUS_ERROR;
-    if (status == HTTP_STATUS_CONTINUE && going()) {
+    // A service may answer before it has the whole document: the library
+    // then says OK as it starts the document or mid-way through it, and
+    // the answer itself is still to be read, as any other.
+    if ((status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK) && going()) {
         // As the library's own end of a document asks for it.
         const QByteArray resource = QByteArrayLiteral("/printers/") + dest->name;
         const std::unique_ptr<ipp_t, void (*)(ipp_t*)> answer(cupsGetResponse(http, resource.constData()), ippDelete);

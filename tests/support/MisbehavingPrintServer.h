@@ -36,6 +36,11 @@ public:
                                                // answer's first line, then
                                                // nothing
         TakesAJobThenHangsUpOnItsDocument,     // closes the connection
+        // A default printer that makes a job, then answers its document's
+        // request at once, before the document, and takes the document
+        // whole after: with an error and words of its own, or with a yes.
+        TakesAJobThenRefusesItsDocumentEarly,
+        TakesAJobThenTakesItsDocumentEarly,
     };
 
     MisbehavingPrintServer(Way way, const QString& clientFolder);
@@ -52,6 +57,8 @@ public:
     int openConnections() const { return open_; }
     // The numbers of the jobs it was asked to cancel.
     QList<int> cancelled() const;
+    // The documents that came to their end.
+    int documentsEnded() const { return documentsEnded_; }
 
 private:
     bool start();
@@ -64,6 +71,7 @@ private:
     int stop_[2] = {-1, -1};
     int fillers_[2] = {-1, -1};
     std::atomic<int> open_{0};
+    std::atomic<int> documentsEnded_{0};
     mutable std::mutex lock_;
     QList<int> cancelled_;
     std::thread thread_;
