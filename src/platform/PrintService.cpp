@@ -176,13 +176,18 @@ QString handOver(Job& job)
             .arg(at);
     }
     http_t* http = connection.get();
+    const QString closed = QStringLiteral("the print service closed the connection without an answer.");
     // Why a step failed: the cut first, as what the library says after one
-    // is of the cut; then a password asked for.
+    // is of the cut; then a password asked for; then a connection closed
+    // before an answer, after which the library's last words are none of
+    // the service's ("Success", or whatever the system said last).
     const auto failed = [&](const QString& why) -> QString {
         if (const auto cut = cutShort())
             return *cut;
         if (job.passwordAsked)
             return QStringLiteral("the printer asks for a password the program cannot give.");
+        if (httpGetStatus(http) == HTTP_STATUS_ERROR)
+            return closed;
         return withWords(why, cupsLastErrorString());
     };
 
@@ -198,7 +203,7 @@ QString handOver(Job& job)
         case HTTP_STATUS_OK:
             return withWords(QStringLiteral("no printer is set up as the default printer."), cupsLastErrorString());
         case HTTP_STATUS_ERROR:
-            return QStringLiteral("the print service closed the connection without an answer.");
+            return closed;
         default:
             return withWords(QStringLiteral("the print service did not name its default printer."), httpStatus(status));
         }
@@ -227,7 +232,10 @@ QString handOver(Job& job)
         status = going() ? cupsWriteRequestData(http, job.pdf.constData() + from,
                                                 static_cast<size_t>(std::min(Chunk, job.pdf.size() - from)))
                          : HTTP_STATUS_ERROR;
-    if (status == HTTP_STATUS_CONTINUE && going()) {
+    // A service may answer before it has the whole document: the library
+    // then says OK as it starts the document or mid-way through it, and
+    // the answer itself is still to be read, as any other.
+    if ((status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK) && going()) {
         // As the library's own end of a document asks for it.
         const QByteArray resource = QByteArrayLiteral("/printers/") + dest->name;
         const std::unique_ptr<ipp_t, void (*)(ipp_t*)> answer(cupsGetResponse(http, resource.constData()), ippDelete);
@@ -246,7 +254,7 @@ QString handOver(Job& job)
     // the answer was through (one begun as a success too), or the service
     // answered with an HTTP error.
     if (status == HTTP_STATUS_ERROR || status == HTTP_STATUS_OK)
-        return QStringLiteral("the print service closed the connection without an answer.");
+        return closed;
     return withWords(refused, httpStatus(status));
 }
 

@@ -377,6 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "The report was not printed: the print service did not answer within 6 seconds."},
         Misbehaviour{"HangsUpAtOnce", MisbehavingPrintServer::Way::HangsUp, 3s,
                      "The report was not printed: the print service closed the connection without an answer."},
+        Misbehaviour{"NamesItsPrinterThenHangsUp", MisbehavingPrintServer::Way::NamesItsPrinterThenHangsUp, 3s,
+                     "The report was not printed: the print service closed the connection without an answer."},
+        Misbehaviour{"HangsUpOnTheJob", MisbehavingPrintServer::Way::HangsUpOnTheJob, 3s,
+                     "The report was not printed: the print service closed the connection without an answer."},
         Misbehaviour{"MakesTheJobThenTakesItsDocumentAByteAtATime",
                      MisbehavingPrintServer::Way::TakesAJobThenTrickles, 3s,
                      "The report was not printed: the print service did not answer within 3 seconds.", {7}},
@@ -388,8 +392,33 @@ INSTANTIATE_TEST_SUITE_P(
                      "The report was not printed: the print service did not answer within 3 seconds.", {7}},
         Misbehaviour{"MakesTheJobThenHangsUpOnItsDocument",
                      MisbehavingPrintServer::Way::TakesAJobThenHangsUpOnItsDocument, 3s,
-                     "The report was not printed: the print service closed the connection without an answer.", {7}}),
+                     "The report was not printed: the print service closed the connection without an answer.", {7}},
+        Misbehaviour{"MakesTheJobThenRefusesItsDocumentEarly",
+                     MisbehavingPrintServer::Way::TakesAJobThenRefusesItsDocumentEarly, 3s,
+                     "The report was not printed: the printer \"Reports\" did not take it.\n\nThe print service says: "
+                     "The printer's memory is full.", {7}}),
     [](const ::testing::TestParamInfo<Misbehaviour>& info) { return std::string(info.param.name); });
+
+// A service that takes the job as soon as it has its document's request,
+// before the document: its word is the one that counts, so the job was
+// taken; nothing is said, not at the limit either, and nothing is
+// cancelled.
+TEST_F(PrintService, AServiceThatTakesTheJobBeforeItsDocumentIsThroughHasTakenIt)
+{
+    misbehaving.emplace(MisbehavingPrintServer::Way::TakesAJobThenTakesItsDocumentEarly, tmp.path());
+    if (!misbehaving->running())
+        GTEST_SKIP() << misbehaving->why().toStdString();
+    const auto limit = 2s;
+    platform::setPrintServiceWaitLimit(limit);
+    clickPrint(openReport());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return misbehaving->documentsEnded() == 1 && misbehaving->openConnections() == 0; }, 5000));
+    // Past the limit, where a job still open would be said not printed.
+    QTest::qWait(std::max(0, static_cast<int>((limit + 500ms).count() - clicked.elapsed())));
+    EXPECT_TRUE(testwait::postedEventsHandled());
+    EXPECT_TRUE(saidNothing());
+    EXPECT_EQ(misbehaving->cancelled(), QList<int>());
+}
 
 // The program ended right after a Print, as a user closes it: a job the
 // service takes at once is printed still; one the service does not answer

@@ -65,6 +65,7 @@ struct Client {
     bool inDocument = false; // its chunks being read
     QByteArray document;
     bool swallowing = false; // all it is sent, never to answer
+    bool answeredEarly = false; // its document's request, before the document
 };
 
 // IPP, as little of it as a client needs to find a default printer and
@@ -100,24 +101,38 @@ int integerAt(const QByteArray& bytes, qsizetype at)
 }
 
 constexpr int MadeJob = 7;
+constexpr int CreateJob = 0x0005;
+constexpr int CancelJob = 0x0008;
+constexpr int GetDefault = 0x4001;
+
+// What the printer says as it refuses a document.
+const QByteArray RefusalWords = "The printer's memory is full.";
+
+int operationOf(const QByteArray& request)
+{
+    return request.size() >= 4 ? (static_cast<unsigned char>(request[2]) << 8) | static_cast<unsigned char>(request[3])
+                               : 0;
+}
 
 // The answer to an IPP request: its printer to any question, job MadeJob
-// to Create-Job, a plain yes to the rest.
-QByteArray ippAnswer(const QByteArray& request)
+// to Create-Job, a plain yes to the rest; or, given words, a refusal in
+// them.
+QByteArray ippAnswer(const QByteArray& request, const QByteArray& refusal = {})
 {
-    const int operation = request.size() >= 4 ? (static_cast<unsigned char>(request[2]) << 8) |
-                                                    static_cast<unsigned char>(request[3])
-                                              : 0;
-    QByteArray body("\x02\x00\x00\x00", 4);
+    const int operation = operationOf(request);
+    // successful-ok, or client-error-not-possible
+    QByteArray body(refusal.isEmpty() ? QByteArray("\x02\x00\x00\x00", 4) : QByteArray("\x02\x00\x04\x04", 4));
     body += request.mid(4, 4); // its request id
     body += '\x01';
     addAttribute(body, '\x47', "attributes-charset", "utf-8");
     addAttribute(body, '\x48', "attributes-natural-language", "en");
-    if (operation == 0x0005) {
+    if (!refusal.isEmpty()) {
+        addAttribute(body, '\x41', "status-message", refusal);
+    } else if (operation == CreateJob) {
         body += '\x02';
         addAttribute(body, '\x21', "job-id", integer(MadeJob));
         addAttribute(body, '\x23', "job-state", integer(3));
-    } else if (operation != 0x0008) {
+    } else if (operation != CancelJob) {
         body += '\x04';
         addAttribute(body, '\x42', "printer-name", "Reports");
         addAttribute(body, '\x45', "printer-uri-supported", "ipp://localhost/printers/Reports");
@@ -155,7 +170,7 @@ bool lastChunkRead(QByteArray& read, QByteArray& body)
 // The job a Cancel-Job names, or 0 for another request.
 int cancelledJob(const QByteArray& request)
 {
-    if (request.size() < 4 || request[2] != 0 || request[3] != 0x08)
+    if (operationOf(request) != CancelJob)
         return 0;
     const QByteArray name = QByteArray("\x00\x06job-id\x00\x04", 10);
     const qsizetype at = request.indexOf(name);
@@ -254,6 +269,26 @@ void MisbehavingPrintServer::serve()
         }
         return true;
     };
+    // What the printer does once the document's request is read, before
+    // the document: the library sends it as the first chunk.
+    const auto requestRead = [this](Client& c) {
+        if (c.answeredEarly || c.document.isEmpty())
+            return;
+        QByteArray answer;
+        if (way_ == Way::TakesAJobThenRefusesItsDocumentEarly)
+            answer = ippAnswer(c.document, RefusalWords);
+        else if (way_ == Way::TakesAJobThenTakesItsDocumentEarly)
+            answer = ippAnswer(c.document);
+        if (!answer.isEmpty())
+            (void)!::send(c.fd, answer.constData(), static_cast<size_t>(answer.size()), MSG_NOSIGNAL);
+        c.answeredEarly = true;
+    };
+    // Whether the printer hangs up on a request rather than answer it.
+    const auto hangsUpOn = [this](const QByteArray& request) {
+        const int operation = operationOf(request);
+        return (way_ == Way::NamesItsPrinterThenHangsUp && operation != GetDefault) ||
+               (way_ == Way::HangsUpOnTheJob && operation == CreateJob);
+    };
     while (Clock::now() < end) {
         std::vector<pollfd> watched{{stop_[0], POLLIN, 0}};
         if (way_ != Way::QueueFull)
@@ -269,7 +304,7 @@ void MisbehavingPrintServer::serve()
             if (fd >= 0 && way_ == Way::HangsUp) {
                 ::close(fd);
             } else if (fd >= 0) {
-                clients.push_back({fd, {}, {}, false, 0, {}, false, {}, false});
+                clients.push_back({fd, {}, {}, false, 0, {}, false, {}, false, false});
                 ++open_;
             }
         }
@@ -294,7 +329,11 @@ void MisbehavingPrintServer::serve()
             // chunks.
             if (c.swallowing)
                 c.read.clear();
-            if (c.inDocument && lastChunkRead(c.read, c.document)) {
+            const bool wholeDocument = c.inDocument && lastChunkRead(c.read, c.document);
+            if (c.inDocument)
+                requestRead(c);
+            if (wholeDocument) {
+                ++documentsEnded_;
                 c.inDocument = false;
                 c.head.reset();
                 if (!documentRead(c)) {
@@ -319,11 +358,18 @@ void MisbehavingPrintServer::serve()
                     c.next = Clock::now();
                 } else if (document) {
                     c.inDocument = true;
+                    c.answeredEarly = false;
                     c.document.clear();
                 } else if (c.read.size() >= length) {
                     const QByteArray request = c.read.left(length);
                     c.read.remove(0, length);
                     c.head.reset();
+                    if (hangsUpOn(request)) {
+                        ::close(c.fd);
+                        --open_;
+                        it = clients.erase(it);
+                        continue;
+                    }
                     if (const int job = cancelledJob(request)) {
                         const std::lock_guard lock(lock_);
                         cancelled_ << job;

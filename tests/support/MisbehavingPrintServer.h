@@ -23,6 +23,12 @@ public:
         TakesAJobThenTrickles, // a default printer that makes a job, then
                                // answers its document a byte at a time
         HangsUp,               // closes every connection at once
+        // A default printer that names itself, then closes the connection
+        // at the library's next question, asked before it makes a job.
+        NamesItsPrinterThenHangsUp,
+        // A default printer that answers every question, then closes the
+        // connection at the request that makes the job.
+        HangsUpOnTheJob,
         // A default printer that makes a job, then takes its whole
         // document and:
         TakesAJobThenSwallowsItsDocument, // never answers
@@ -30,6 +36,11 @@ public:
                                                // answer's first line, then
                                                // nothing
         TakesAJobThenHangsUpOnItsDocument,     // closes the connection
+        // A default printer that makes a job, then answers its document's
+        // request at once, before the document, and takes the document
+        // whole after: with an error and words of its own, or with a yes.
+        TakesAJobThenRefusesItsDocumentEarly,
+        TakesAJobThenTakesItsDocumentEarly,
     };
 
     MisbehavingPrintServer(Way way, const QString& clientFolder);
@@ -46,6 +57,8 @@ public:
     int openConnections() const { return open_; }
     // The numbers of the jobs it was asked to cancel.
     QList<int> cancelled() const;
+    // The documents that came to their end.
+    int documentsEnded() const { return documentsEnded_; }
 
 private:
     bool start();
@@ -58,6 +71,7 @@ private:
     int stop_[2] = {-1, -1};
     int fillers_[2] = {-1, -1};
     std::atomic<int> open_{0};
+    std::atomic<int> documentsEnded_{0};
     mutable std::mutex lock_;
     QList<int> cancelled_;
     std::thread thread_;
