@@ -381,6 +381,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "The report was not printed: the print service closed the connection without an answer."},
         Misbehaviour{"HangsUpOnTheJob", MisbehavingPrintServer::Way::HangsUpOnTheJob, 3s,
                      "The report was not printed: the print service closed the connection without an answer."},
+        Misbehaviour{"AnswersTheJobInPartThenHangsUp", MisbehavingPrintServer::Way::AnswersTheJobInPartThenHangsUp, 3s,
+                     "The report was not printed: the print service closed the connection without an answer."},
         Misbehaviour{"MakesTheJobThenTakesItsDocumentAByteAtATime",
                      MisbehavingPrintServer::Way::TakesAJobThenTrickles, 3s,
                      "The report was not printed: the print service did not answer within 3 seconds.", {7}},

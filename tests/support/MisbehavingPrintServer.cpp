@@ -287,7 +287,8 @@ void MisbehavingPrintServer::serve()
     const auto hangsUpOn = [this](const QByteArray& request) {
         const int operation = operationOf(request);
         return (way_ == Way::NamesItsPrinterThenHangsUp && operation != GetDefault) ||
-               (way_ == Way::HangsUpOnTheJob && operation == CreateJob);
+               ((way_ == Way::HangsUpOnTheJob || way_ == Way::AnswersTheJobInPartThenHangsUp) &&
+                operation == CreateJob);
     };
     while (Clock::now() < end) {
         std::vector<pollfd> watched{{stop_[0], POLLIN, 0}};
@@ -364,6 +365,12 @@ void MisbehavingPrintServer::serve()
                     const QByteArray request = c.read.left(length);
                     c.read.remove(0, length);
                     c.head.reset();
+                    if (way_ == Way::AnswersTheJobInPartThenHangsUp && operationOf(request) == CreateJob) {
+                        // A yes, cut short in its body.
+                        const QByteArray answer = ippAnswer(request);
+                        (void)!::send(c.fd, answer.constData(), static_cast<size_t>(answer.indexOf("\r\n\r\n") + 12),
+                                      MSG_NOSIGNAL);
+                    }
                     if (hangsUpOn(request)) {
                         ::close(c.fd);
                         --open_;

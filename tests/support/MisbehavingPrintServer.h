@@ -29,6 +29,9 @@ public:
         // A default printer that answers every question, then closes the
         // connection at the request that makes the job.
         HangsUpOnTheJob,
+        // The same, once it has sent the head of a yes and the start of
+        // its body.
+        AnswersTheJobInPartThenHangsUp,
         // A default printer that makes a job, then takes its whole
         // document and:
         TakesAJobThenSwallowsItsDocument, // never answers
