@@ -193,20 +193,13 @@ QString handOver(Job& job)
 
     cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
     if (!dest) {
-        if (const auto cut = cutShort())
-            return *cut;
-        if (job.passwordAsked)
-            return failed({});
         // The library says there is no default printer however the
-        // question failed; only an answer tells so.
-        switch (const http_status_t status = httpGetStatus(http)) {
-        case HTTP_STATUS_OK:
-            return withWords(QStringLiteral("no printer is set up as the default printer."), cupsLastErrorString());
-        case HTTP_STATUS_ERROR:
-            return closed;
-        default:
-            return withWords(QStringLiteral("the print service did not name its default printer."), httpStatus(status));
-        }
+        // question failed; only an answer tells so. An HTTP error is the
+        // service's own word.
+        const http_status_t status = httpGetStatus(http);
+        if (status == HTTP_STATUS_OK || status == HTTP_STATUS_ERROR || job.passwordAsked || cutShort())
+            return failed(QStringLiteral("no printer is set up as the default printer."));
+        return withWords(QStringLiteral("the print service did not name its default printer."), httpStatus(status));
     }
     const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> destination(dest,
                                                                             [](cups_dest_t* d) { cupsFreeDests(1, d); });

@@ -12,6 +12,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -181,19 +182,21 @@ QByteArray copyName(const QByteArray& name, int number)
     return stem + mark + extension;
 }
 
-// Keeps what the file (fd, at target) holds, whole and on the disk, in a
-// copy beside it, which takes its name only once it is whole. The copy's
-// name and an open descriptor of it, or the reason it could not be made.
+// A copy of what a file held: its name, an open descriptor of it, and how
+// much it holds.
 struct KeptCopy {
     QByteArray name;
     int fd = -1;
     off_t size = 0;
 };
 
+// Keeps what the file (fd, at target) holds, whole and on the disk, in a
+// copy beside it, which takes its name only once it is whole; nothing, with
+// the reason in error, where it cannot be made.
 std::optional<KeptCopy> keepCopy(const QByteArray& target, int fd, const struct stat& st, QString* error)
 {
     const QByteArray folder = folderOf(target);
-    QByteArray temporary;
+    QByteArray temporary; // the copy's name so far
     KeptCopy copy;
     copy.fd = createTemporary(folder, 0600, temporary, O_RDWR);
     if (copy.fd < 0) {
@@ -234,13 +237,9 @@ std::optional<KeptCopy> keepCopy(const QByteArray& target, int fd, const struct 
         if (errno != EEXIST || number == 100)
             return abandon(errno);
     }
-    if (const int code = syncFolder(folder)) {
-        ::close(copy.fd);
-        ::unlink(copy.name.constData());
-        if (error)
-            *error = noCopy(code);
-        return std::nullopt;
-    }
+    temporary = copy.name;
+    if (const int code = syncFolder(folder))
+        return abandon(code);
     return copy;
 }
 
@@ -321,9 +320,7 @@ bool writeInPlace(const QByteArray& target, const QByteArray& data, QString* err
         return putBack(code);
     if (::ftruncate(fd, data.size()) != 0 || ::fsync(fd) != 0)
         return putBack(errno);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0)
+    if (::close(std::exchange(fd, -1)) != 0)
         return putBack(errno);
     dropCopy();
     return true;

@@ -284,7 +284,6 @@ TEST(RichTextBoxSave, AnotherUsersFileWrittenOverInPlaceKeepsWhatItHeldWhenTheSa
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give files to another user";
-    using savetargets::AsOtherUser;
     struct Case {
         const char* name;
         mode_t mode;
@@ -310,20 +309,14 @@ TEST(RichTextBoxSave, AnotherUsersFileWrittenOverInPlaceKeepsWhatItHeldWhenTheSa
         ASSERT_TRUE(savetargets::writeBytes(path, old));
         ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
 
-        QString why;
-        bool saved = true;
-        {
-            std::optional<DiskFault> fault;
-            if (c.diskError)
-                fault.emplace(path, DiskFault::Kind::ErrorPartWay);
-            {
-                AsOtherUser user;
-                saved = box.SaveFile(path, &why);
-            }
-            EXPECT_TRUE(!fault || fault->struck()) << "the save wrote nothing into the file";
-        }
+        std::optional<DiskFault> fault;
+        if (c.diskError)
+            fault.emplace(path, DiskFault::Kind::ErrorPartWay);
+        const testing::AssertionResult saved = savedAsOtherUser(box, path);
+        EXPECT_TRUE(!fault || fault->struck()) << "the save wrote nothing into the file";
+        fault.reset();
         EXPECT_FALSE(saved);
-        EXPECT_EQ(why.toStdString(), c.why);
+        EXPECT_EQ(std::string(saved.message()), c.why);
         EXPECT_EQ(savetargets::fileBytes(path), old);
         struct stat st {};
         ASSERT_EQ(::stat(name.constData(), &st), 0);

@@ -68,6 +68,13 @@ struct Client {
     bool answeredEarly = false; // its document's request, before the document
 };
 
+// Sends bytes to a client, as much as it takes: a client that went is the
+// test's business, not the server's.
+void sendTo(const Client& c, const QByteArray& bytes)
+{
+    (void)!::send(c.fd, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL);
+}
+
 // IPP, as little of it as a client needs to find a default printer and
 // make a job: each attribute its tag, its name and its value, each with its
 // length first.
@@ -258,8 +265,7 @@ void MisbehavingPrintServer::serve()
             // The start of its status line, which says it went well
             // ("HTTP/1.1 200"), and nothing more.
             const QByteArray answer = ippAnswer(c.document);
-            const qsizetype part = answer.indexOf(" OK\r\n");
-            (void)!::send(c.fd, answer.constData(), static_cast<size_t>(part), MSG_NOSIGNAL);
+            sendTo(c, answer.left(answer.indexOf(" OK\r\n")));
             break;
         }
         case Way::TakesAJobThenHangsUpOnItsDocument:
@@ -280,7 +286,7 @@ void MisbehavingPrintServer::serve()
         else if (way_ == Way::TakesAJobThenTakesItsDocumentEarly)
             answer = ippAnswer(c.document);
         if (!answer.isEmpty())
-            (void)!::send(c.fd, answer.constData(), static_cast<size_t>(answer.size()), MSG_NOSIGNAL);
+            sendTo(c, answer);
         c.answeredEarly = true;
     };
     // Whether the printer hangs up on a request rather than answer it.
@@ -289,6 +295,12 @@ void MisbehavingPrintServer::serve()
         return (way_ == Way::NamesItsPrinterThenHangsUp && operation != GetDefault) ||
                ((way_ == Way::HangsUpOnTheJob || way_ == Way::AnswersTheJobInPartThenHangsUp) &&
                 operation == CreateJob);
+    };
+    // Closes a client's connection; the client after it.
+    const auto hangUp = [this, &clients](std::vector<Client>::iterator it) {
+        ::close(it->fd);
+        --open_;
+        return clients.erase(it);
     };
     while (Clock::now() < end) {
         std::vector<pollfd> watched{{stop_[0], POLLIN, 0}};
@@ -314,9 +326,7 @@ void MisbehavingPrintServer::serve()
             char buffer[4096];
             const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, MSG_DONTWAIT);
             if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
-                ::close(c.fd);
-                --open_;
-                it = clients.erase(it);
+                it = hangUp(it);
                 continue;
             }
             if (n > 0)
@@ -338,9 +348,7 @@ void MisbehavingPrintServer::serve()
                 c.inDocument = false;
                 c.head.reset();
                 if (!documentRead(c)) {
-                    ::close(c.fd);
-                    --open_;
-                    it = clients.erase(it);
+                    it = hangUp(it);
                     continue;
                 }
             }
@@ -348,11 +356,8 @@ void MisbehavingPrintServer::serve()
                 const auto lengthAt = c.head->indexOf("content-length:");
                 const qsizetype length = lengthAt < 0 ? 0 : c.head->mid(lengthAt + 15).split('\r').first().trimmed().toLongLong();
                 const bool document = c.head->contains("transfer-encoding: chunked");
-                const auto reply = [&c](const QByteArray& answer) {
-                    (void)!::send(c.fd, answer.constData(), static_cast<size_t>(answer.size()), MSG_NOSIGNAL);
-                };
                 if (way_ == Way::AsksForPassword) {
-                    reply(PasswordAsked);
+                    sendTo(c, PasswordAsked);
                     c.head.reset();
                 } else if (way_ == Way::Trickles || (document && way_ == Way::TakesAJobThenTrickles)) {
                     c.trickling = true;
@@ -368,20 +373,17 @@ void MisbehavingPrintServer::serve()
                     if (way_ == Way::AnswersTheJobInPartThenHangsUp && operationOf(request) == CreateJob) {
                         // A yes, cut short in its body.
                         const QByteArray answer = ippAnswer(request);
-                        (void)!::send(c.fd, answer.constData(), static_cast<size_t>(answer.indexOf("\r\n\r\n") + 12),
-                                      MSG_NOSIGNAL);
+                        sendTo(c, answer.left(answer.indexOf("\r\n\r\n") + 12));
                     }
                     if (hangsUpOn(request)) {
-                        ::close(c.fd);
-                        --open_;
-                        it = clients.erase(it);
+                        it = hangUp(it);
                         continue;
                     }
                     if (const int job = cancelledJob(request)) {
                         const std::lock_guard lock(lock_);
                         cancelled_ << job;
                     }
-                    reply(ippAnswer(request));
+                    sendTo(c, ippAnswer(request));
                 }
             }
             if (c.trickling && Clock::now() >= c.next) {

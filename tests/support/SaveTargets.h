@@ -329,6 +329,11 @@ struct TwoNames {
         EXPECT_TRUE(writeBytes(one, old));
         EXPECT_EQ(::link(QFile::encodeName(one).constData(), QFile::encodeName(two).constData()), 0);
     }
+    // What the folder holds with nothing beside the file: its two names.
+    std::vector<std::string> alone() const
+    {
+        return {QFileInfo(one).fileName().toStdString(), QFileInfo(two).fileName().toStdString()};
+    }
     // What the folder holds, sorted.
     std::vector<std::string> entries() const
     {
@@ -374,7 +379,7 @@ inline void expectDiskErrorPartWayLosesNothing(const Save& save, FakeDesktop& de
               (failure.arg(file.one) + QStringLiteral("Input/output error")).toStdString());
     EXPECT_EQ(desk.messages[0].icon, platform::MsgIcon::Critical);
     file.expectBoth(old);
-    EXPECT_EQ(file.entries(), (std::vector<std::string>{"one" + extension.toStdString(), "two" + extension.toStdString()}));
+    EXPECT_EQ(file.entries(), file.alone());
 
     EXPECT_EQ(quietSave(save, desk, file.two), expected);
     file.expectBoth(expected);
@@ -768,7 +773,7 @@ inline void expectFullDiskInPlaceLosesNothing(const Save& save, FakeDesktop& des
         ASSERT_EQ(desk.messages.size(), 1u);
         EXPECT_EQ(desk.messages[0].text.toStdString(), (failure.arg(file.one) + c.why).toStdString());
         file.expectBoth(c.old);
-        EXPECT_EQ(file.entries(), (std::vector<std::string>{"one" + extension.toStdString(), "two" + extension.toStdString()}));
+        EXPECT_EQ(file.entries(), file.alone());
     }
 }
 
